@@ -1,0 +1,86 @@
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::ClickFocus); // never reached with the Tab key
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown();
+    if (!m_face.isNull()) {
+        p.drawPixmap(r.translated(down ? 1 : 0, down ? 1 : 0), m_face);
+    } else {
+        p.fillRect(r, palette().button());
+    }
+    // the 3D bevel
+    const QColor light(255, 255, 255, 170), dark(0, 0, 0, 150);
+    p.setPen(down ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (!text().isEmpty()) {
+        p.setPen(isEnabled() ? palette().buttonText().color() : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        p.setFont(font());
+        p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+    }
+    if (!isEnabled() && m_dim)
+        p.fillRect(r, QColor(40, 40, 40, 110));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *e) { e->ignore(); }
+void PictureButton::keyReleaseEvent(QKeyEvent *e) { e->ignore(); }
+
+Panel3D::Panel3D(QWidget *parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+}
+
+void LineSegment::changed()
+{
+    if (m_owner)
+        m_owner->update();
+}
+
+Surface::Surface(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+Surface::~Surface() { qDeleteAll(m_lines); }
+
+LineSegment *Surface::addLine(int widthPx)
+{
+    m_lines.append(new LineSegment(this, widthPx));
+    return m_lines.last();
+}
+
+void Surface::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_background.isNull())
+        p.drawPixmap(0, 0, m_background);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const LineSegment *l : m_lines) {
+        if (!l->isVisible())
+            continue;
+        p.setPen(QPen(l->color(), l->width(), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(l->x1() / double(kTwipsPerPixel), l->y1() / double(kTwipsPerPixel)),
+                   QPointF(l->x2() / double(kTwipsPerPixel), l->y2() / double(kTwipsPerPixel)));
+    }
+}

@@ -1,0 +1,32 @@
+#include "platform/picturelist.h"
+#include <QBitmap>
+#include <QPainter>
+
+PictureList::PictureList(const QString &prefix, int count, QColor mask) : m_mask(mask)
+{
+    m_images.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        m_images.append(QPixmap(QStringLiteral(":/art/%1_%2.png").arg(prefix).arg(i, 2, 10, QLatin1Char('0'))));
+}
+
+QPixmap PictureList::picture(int i) const
+{
+    if (i < 1 || i > m_images.size())
+        return QPixmap();
+    return m_images[i - 1];
+}
+
+QPixmap PictureList::overlay(int i, int j) const
+{
+    QPixmap under = picture(i), over = picture(j);
+    if (under.isNull() || over.isNull())
+        return QPixmap();
+    QPixmap top = over;
+    if (m_mask.isValid())
+        top.setMask(over.createMaskFromColor(m_mask, Qt::MaskInColor));
+    QPixmap out = under;
+    QPainter p(&out);
+    p.drawPixmap(0, 0, top);
+    p.end();
+    return out;
+}

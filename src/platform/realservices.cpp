@@ -1,0 +1,185 @@
+#include "platform/realservices.h"
+#include "platform/audiooutput.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QThread>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+// ---------------------------------------------------------------- pacing
+void RealPacing::pause(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void RealPacing::doEvents() { QCoreApplication::processEvents(); }
+
+// ---------------------------------------------------------------- draws
+int RealDraws::draw(int n)
+{
+    // Reseed: mix a high-resolution clock reading into the state, never replace the state
+    // by the clock alone, so draws within the same microsecond still differ.
+    const auto ns = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{quint32(m_gen()), quint32(m_gen()), quint32(ns), quint32(quint64(ns) >> 32),
+                      quint32(++m_count)};
+    m_gen.seed(seq);
+    // Rnd: a single-precision value in [0, 1) with 24 significant bits.
+    const float rnd = float(m_gen() >> 8) * (1.0f / 16777216.0f);
+    const int r = int(double(n) * double(rnd)) + 1;
+    return r > n ? n : r;
+}
+
+// ---------------------------------------------------------------- screen
+RealScreen::~RealScreen()
+{
+    if (m_display)
+        XCloseDisplay(static_cast<Display *>(m_display));
+}
+
+int RealScreen::logicalDpi()
+{
+    // Qt 6 always scales for high dpi: the screen's own setting is the logical dpi times the ratio.
+    QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return 96;
+    return int(std::lround(s->logicalDotsPerInchX() * s->devicePixelRatio()));
+}
+
+void RealScreen::changeMode(int width, int height)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return; // Wayland, offscreen: nothing to switch
+    if (!m_display)
+        m_display = XOpenDisplay(nullptr);
+    Display *dpy = static_cast<Display *>(m_display);
+    if (!dpy)
+        return;
+    Window root = DefaultRootWindow(dpy);
+    XRRScreenConfiguration *conf = XRRGetScreenInfo(dpy, root);
+    if (!conf)
+        return;
+    Rotation rotation = 0;
+    const SizeID current = XRRConfigCurrentConfiguration(conf, &rotation);
+    int nsizes = 0;
+    XRRScreenSize *sizes = XRRConfigSizes(conf, &nsizes);
+    int target = -1;
+    if (width == 0 && height == 0) {
+        target = m_originalSize; // the mode found before the first change
+    } else {
+        for (int i = 0; i < nsizes; ++i)
+            if (sizes[i].width == width && sizes[i].height == height)
+                target = i;
+    }
+    if (target >= 0 && target < nsizes) {
+        if (m_originalSize < 0) {
+            m_originalSize = current;
+            m_originalRotation = rotation;
+        }
+        if (target != current)
+            XRRSetScreenConfig(dpy, conf, root, SizeID(target),
+                               width == 0 && height == 0 ? Rotation(m_originalRotation) : rotation,
+                               CurrentTime);
+    }
+    XRRFreeScreenConfigInfo(conf);
+    XSync(dpy, False);
+}
+
+void RealScreen::flush()
+{
+    if (m_display)
+        XSync(static_cast<Display *>(m_display), False);
+}
+
+// ---------------------------------------------------------------- message boxes
+void QtMessageBoxes::show(const QString &title, const QString &text, int icon)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon == 64 ? QMessageBox::Information : QMessageBox::NoIcon, title, shown, QMessageBox::Ok);
+    box.exec();
+}
+
+// ---------------------------------------------------------------- settings store
+struct IniSettingsStore::Impl {
+    QSettings settings{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velkaran")};
+};
+
+IniSettingsStore::IniSettingsStore() : d(new Impl) {}
+IniSettingsStore::~IniSettingsStore() { delete d; }
+
+QString IniSettingsStore::read(const QString &section, const QString &key)
+{
+    const QVariant v = d->settings.value(section + QLatin1Char('/') + key);
+    if (v.userType() == QMetaType::QStringList) // an unquoted comma in a hand-edited file
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+bool IniSettingsStore::write(const QString &section, const QString &key, const QString &value)
+{
+    d->settings.setValue(section + QLatin1Char('/') + key, value);
+    return true;
+}
+
+void IniSettingsStore::sync() { d->settings.sync(); }
+
+// ---------------------------------------------------------------- shell
+bool DesktopShell::openUrl(const QString &address)
+{
+    const bool ok = QDesktopServices::openUrl(QUrl(address));
+    m_lastError = ok ? 0 : 2;
+    return ok;
+}
+
+void DesktopShell::setPointer(int pointer)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    if (pointer == 11 && !m_busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busy = true;
+    } else if (pointer == 0 && m_busy) {
+        QApplication::restoreOverrideCursor();
+        m_busy = false;
+    }
+}
+
+// ---------------------------------------------------------------- ending
+void ProcessEnder::endProgram()
+{
+    if (m_screen)
+        m_screen->flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// ---------------------------------------------------------------- all of them
+Services Services::real()
+{
+    Services s;
+    auto screen = std::make_unique<RealScreen>();
+    s.ender = std::make_unique<ProcessEnder>(screen.get());
+    s.screen = std::move(screen);
+    s.pacing = std::make_unique<RealPacing>();
+    s.draws = std::make_unique<RealDraws>();
+    s.sound = makeAudioOutput();
+    s.messages = std::make_unique<QtMessageBoxes>();
+    s.settings = std::make_unique<IniSettingsStore>();
+    s.shell = std::make_unique<DesktopShell>();
+    return s;
+}

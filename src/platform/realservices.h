@@ -1,0 +1,72 @@
+#pragma once
+// The real implementations of the seams, for the running game.
+#include "platform/services.h"
+#include <random>
+
+class RealPacing : public Pacing {
+public:
+    void pause(int ms) override;
+    void doEvents() override;
+};
+
+class RealDraws : public Draws {
+public:
+    int draw(int n) override;
+private:
+    std::mt19937 m_gen{0x5eed1234u};
+    quint64 m_count = 0;
+};
+
+class RealScreen : public ScreenMode {
+public:
+    ~RealScreen() override;
+    int logicalDpi() override;
+    void changeMode(int width, int height) override;
+    void flush();
+private:
+    void *m_display = nullptr; // our own X connection, opened at the first change
+    int m_originalSize = -1;
+    unsigned short m_originalRotation = 1;
+};
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void show(const QString &title, const QString &text, int icon) override;
+};
+
+// QSettings in INI format: $XDG_CONFIG_HOME/velkaran.ini, groups "player1".."player6".
+class IniSettingsStore : public SettingsStore {
+public:
+    IniSettingsStore();
+    ~IniSettingsStore() override;
+    QString read(const QString &section, const QString &key) override;
+    bool write(const QString &section, const QString &key, const QString &value) override;
+    void sync() override;
+private:
+    struct Impl;
+    Impl *d;
+};
+
+class DesktopShell : public Shell {
+public:
+    bool openUrl(const QString &address) override;
+    int lastError() override { return m_lastError; }
+    void setPointer(int pointer) override;
+private:
+    int m_lastError = 0;
+    bool m_busy = false;
+};
+
+class ProcessEnder : public Ender {
+public:
+    explicit ProcessEnder(RealScreen *screen) : m_screen(screen) {}
+    [[noreturn]] void endProgram() override;
+private:
+    RealScreen *m_screen;
+};
+
+// Silence: used where no audio device exists.
+class SilentSound : public SoundOutput {
+public:
+    void play(const QByteArray &, bool) override {}
+};

@@ -1,0 +1,5 @@
+#include "records/optionsmenu.h"
+#include "app/game.h"
+
+OptionsMenu::~OptionsMenu() = default;
+void OptionsMenu::mnuplayer_Click() {}

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds the game and its tests, then runs every test; exits non-zero on any failure.
+set -e
+cd "$(dirname "$0")"
+./deps.sh test
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+cd build
+ctest --output-on-failure -j"$(nproc)"
