@@ -39,15 +39,25 @@ struct PlayedSound {
 
 class FakeSound : public SoundOutput {
 public:
-    void play(const QByteArray &image, bool loop) override { played.append({image, loop}); }
+    void play(const QByteArray &image, bool loop) override
+    {
+        played.append({image, loop});
+        if (onPlay) onPlay();
+    }
     QList<PlayedSound> played;
+    std::function<void()> onPlay;
 };
 
 class FakeScreen : public ScreenMode {
 public:
     int logicalDpi() override { return dpi; }
-    void changeMode(int width, int height) override { modes.append({width, height}); }
+    void changeMode(int width, int height) override
+    {
+        modes.append({width, height});
+        if (onChange) onChange();
+    }
     int dpi = 96;
+    std::function<void()> onChange;
     QList<QPair<int, int>> modes;
 };
 
