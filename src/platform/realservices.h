@@ -42,6 +42,7 @@ public:
     QString read(const QString &section, const QString &key) override;
     bool write(const QString &section, const QString &key, const QString &value) override;
     void sync() override;
+    QString fileName() const; // where the store keeps its data
 private:
     struct Impl;
     Impl *d;
