@@ -1,4 +1,5 @@
 // mkpictures OUTDIR: draws every picture of the game and writes OUTDIR/art.qrc.
+#include "art.h"
 #include "catalogue.h"
 #include "draw.h"
 
@@ -16,6 +17,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: mkpictures OUTDIR\n");
         return 2;
     }
+    // Every picture names its font families; a missing one would be replaced by whatever the
+    // system offers and the pictures would differ from machine to machine.
+    if (!art::fontsAvailable())
+        return 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QString qrc;
     QTextStream q(&qrc);
