@@ -156,12 +156,19 @@ bool quolvane::keyPreview(QObject *target, QKeyEvent *event)
 
 bool quolvane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // An ignored key press goes on to the parents of its control. A Space spin disables the
+    // focused bet button and so moves the focus away: the parents must not preview it again.
+    if (event != m_previewed)
+        m_previewed = nullptr;
+    if (event->type() == QEvent::KeyPress && event != m_previewed) {
         // a key goes to the focused control first (then perhaps to its parents): look at it once
         auto *w = qobject_cast<QWidget *>(watched);
         QWidget *focus = QApplication::focusWidget();
-        if (w && (w == focus || (!focus && w == this)))
-            return keyPreview(w, static_cast<QKeyEvent *>(event));
+        if (w && (w == focus || (!focus && w == this))) {
+            const bool handled = keyPreview(w, static_cast<QKeyEvent *>(event));
+            m_previewed = event;
+            return handled;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

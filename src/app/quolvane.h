@@ -46,4 +46,5 @@ protected:
 private:
     void shutdown();
     bool m_replacing = false;
+    QEvent *m_previewed = nullptr; // the key press just previewed, while it goes on to the parents
 };

@@ -28,6 +28,12 @@ private:
     void animatereels();       // second half of the settlement: the reels roll to rest
     void handoff();            // timers, award, win sound, crediting
 
+    qint16 totalbet() const;
+    qint16 &heldFlag(int reel);   // reel2held..reel4held (reels 2 to 4 only)
+    qint16 &wildFlag(int reel);   // reel2wild..reel4wild (reels 2 to 4 only)
+    bool isHeld(int reel);        // reels 1 and 5 are never held
+    void moveReel(int reel, qint32 top);
+
     Game &g;
     FreeSpinSeries &fs;
 };
