@@ -210,6 +210,10 @@ void buildDesign(Design &d, QMainWindow *w)
     d.gamblelose->hide();
     d.pandouble->hide();
 
+    // Labels are drawn on the window's own surface, beneath every button and picture box.
+    for (QLabel *l : {d.PANELBANK, d.Lblcredit, d.LABWIN, d.lblwin, d.lbllast, d.Lblcurrentwin, d.spinsleft})
+        l->lower();
+
     // the free-spin arrow strip, over the bet-button row
     d.arrowpicture = picture(c, QStringLiteral("arrowpicture"), 10, 6000, 9585, 420, d.imglistarrow.picture(1));
     d.arrowpicture->hide();

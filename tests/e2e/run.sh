@@ -62,8 +62,8 @@ find_window() {
 alive() { kill -0 "$GAME_PID" 2>/dev/null; }
 wait_gone() { for _ in $(seq 500); do alive || return 0; sleep 0.01; done; return 1; }
 
-start_game() {
-    "$GAME" >"$WORK/game.log" 2>&1 &
+start_game() { # start_game [NAME=VALUE...]: the real program, with extra environment
+    env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 
@@ -102,6 +102,84 @@ if [ -n "$WID" ]; then
     check "velkaran.ini holds the credits (bank=60)" grep -q '^bank=60$' "$INI"
     check "velkaran.ini holds amountinvested=60" grep -q '^amountinvested=60$' "$INI"
     check "the record sits in section player1" grep -q '^\[player1\]$' "$INI"
+fi
+alive && kill -9 "$GAME_PID" 2>/dev/null
+GAME_PID=""
+
+# a known game: the draws of the reels, the cancellation and the card come from the script
+echo "# a winning spin, the gamble won and collected, then a name entered in Options"
+# stops 18, 14, 22, 3, 9 pay 50 (four K on payline 10); the draw 1 lets the win stand; the card is a heart
+start_game QUOLVANE_DRAWS=18,14,22,3,9,1,1
+WID=$(find_window "Current Player") || WID=""
+check "the game starts again with player 1" test -n "$WID"
+if [ -n "$WID" ]; then
+    sleep 0.3
+    click_twips "$WID" 800 6300             # Bet 1, 25 lines: 25 credits
+    sleep 2.5
+    shot spin
+    click_twips "$WID" 8737 6000            # Double Up
+    sleep 0.4
+    shot gamble
+    click_twips "$WID" 3570 3705            # RED
+    sleep 0.6
+    shot gamblewon
+    click_twips "$WID" 4880 3705            # TAKE WIN
+    sleep 0.4
+    xdotool mousemove --window "$WID" 197 $((MENU_H / 2)) click 1   # the "Options" menu
+    OPT=$(find_window "Quolvane Options") || OPT=""
+    check "the options window opens" test -n "$OPT"
+    if [ -n "$OPT" ]; then
+        sleep 0.3
+        xdotool windowfocus --sync "$OPT" 2>/dev/null
+        xdotool type --delay 20 "Kee Vee"
+        xdotool key Return
+        sleep 0.2
+        shot options
+        xdotool mousemove --window "$OPT" 456 268 click 1  # O.K. Close and save changes
+        sleep 0.3
+    fi
+    WID=$(find_window "Current Player") || WID=""
+    check "the main window comes back with the name in upper case" \
+        test "$(xdotool getwindowname "$WID" 2>/dev/null)" = "Current Player       KEE VEE"
+    xdotool windowfocus --sync "$WID" 2>/dev/null
+    xdotool key alt+e
+    check "the program ends" wait_gone
+    check "credits: 60 - 25 + 50 - 50 + 100 = 135" grep -q '^bank=135$' "$INI"
+    check "total won: 50 + (100 - 50) = 100" grep -q '^total=100$' "$INI"
+    check "one game, 25 wagered" sh -c "grep -q '^games=1$' '$INI' && grep -q '^wager=25$' '$INI'"
+    check "the name is stored as typed" grep -q '^currentplayer=Kee Vee$' "$INI"
+fi
+alive && kill -9 "$GAME_PID" 2>/dev/null
+GAME_PID=""
+
+echo "# three scatters: a free-spin series plays itself to the take-win button"
+# stops 5, 8, 1, 4, 9 show three scatters and pay 125; the rest of the series is drawn at random
+start_game QUOLVANE_DRAWS=5,8,1,4,9,1
+WID=$(find_window "Current Player") || WID=""
+if [ -n "$WID" ]; then
+    sleep 0.3
+    click_twips "$WID" 800 6300             # Bet 1, 25 lines
+    TAKEWIN_FACE="$(dirname "$GAME")/generated/art/takewin.png"
+    seen=""
+    for _ in $(seq 300); do                  # up to about 150 s
+        sleep 0.5
+        import -display $DISPLAY -window root -crop 121x20+410+$((MENU_H + 386)) "$WORK/tw.png" 2>/dev/null
+        convert "$TAKEWIN_FACE" -crop 121x20+10+10 +repage "$WORK/face.png" 2>/dev/null
+        diff=$(compare -metric AE -fuzz 8% "$WORK/tw.png" "$WORK/face.png" null: 2>&1)
+        if [ "${diff%% *}" -lt 100 ] 2>/dev/null; then seen=yes; break; fi
+    done
+    shot series
+    check "the take-win button shows at the end of the series, without a click" test -n "$seen"
+    click_twips "$WID" 7057 5940            # Take Win
+    sleep 0.5
+    shot collected
+    xdotool windowfocus --sync "$WID" 2>/dev/null
+    xdotool key alt+e
+    check "the program ends" wait_gone
+    check "the series counts as one game and one bet (games=2, wager=50)" \
+        sh -c "grep -q '^games=2$' '$INI' && grep -q '^wager=50$' '$INI'"
+    bank=$(sed -n 's/^bank=//p' "$INI")
+    check "the series total reached the credits (bank $bank >= 135 - 25 + 125)" test "${bank:-0}" -ge 235
 fi
 alive && kill -9 "$GAME_PID" 2>/dev/null
 GAME_PID=""
