@@ -5,9 +5,9 @@ static QString nn(const char *prefix, int i)
     return QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i, 2, 10, QLatin1Char('0'));
 }
 
-QVector<PictureSpec> pictureCatalogue()
+QVector<PictureEntry> pictureCatalogue()
 {
-    QVector<PictureSpec> c;
+    QVector<PictureEntry> c;
     c.append({QStringLiteral("background"), QSize(645, 476)});
     c.append({QStringLiteral("icon"), QSize(32, 32)});
     for (int r = 1; r <= 5; ++r)

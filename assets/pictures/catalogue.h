@@ -5,9 +5,9 @@
 #include <QString>
 #include <QVector>
 
-struct PictureSpec {
+struct PictureEntry {
     QString name;  // resource name without ".png"
     QSize size;
 };
 
-QVector<PictureSpec> pictureCatalogue();
+QVector<PictureEntry> pictureCatalogue();

@@ -25,11 +25,11 @@ int main(int argc, char **argv)
     QString qrc;
     QTextStream q(&qrc);
     q << "<RCC>\n  <qresource prefix=\"/art\">\n";
-    for (const PictureSpec &spec : pictureCatalogue()) {
-        QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        drawPicture(spec.name, image);
-        const QString file = spec.name + QStringLiteral(".png");
+        drawPicture(entry.name, image);
+        const QString file = entry.name + QStringLiteral(".png");
         if (!image.convertToFormat(QImage::Format_ARGB32).save(out.filePath(file), "PNG")) {
             std::fprintf(stderr, "mkpictures: cannot write %s\n", qPrintable(file));
             return 1;

@@ -117,6 +117,17 @@ if [ -n "$WID" ]; then
     click_twips "$WID" 800 6300             # Bet 1, 25 lines: 25 credits
     sleep 2.5
     shot spin
+    # each reel rests at its drawn stop: its bottom cell shows strip cell stop + 3
+    ART="$(dirname "$GAME")/generated/art"
+    stops=(18 14 22 3 9); lefts=(53 162 273 383 493); resting=yes
+    import -display $DISPLAY -window root "$WORK/spin.png" 2>/dev/null
+    for r in 0 1 2 3 4; do
+        convert "$WORK/spin.png" -crop 80x80+$((lefts[r] + 10))+$((MENU_H + 53 + 210)) +repage "$WORK/cell.png"
+        convert "$ART/reel$((r + 1)).png" -crop 80x80+10+$((100 * (stops[r] + 2) + 10)) +repage "$WORK/want.png"
+        diff=$(compare -metric AE -fuzz 8% "$WORK/cell.png" "$WORK/want.png" null: 2>&1)
+        [ "${diff%% *}" -lt 64 ] 2>/dev/null || resting=no
+    done
+    check "the reels rest at the drawn stops 18, 14, 22, 3, 9" test "$resting" = yes
     click_twips "$WID" 8737 6000            # Double Up
     sleep 0.4
     shot gamble
