@@ -6,6 +6,12 @@
 
 #include <QLabel>
 
+void Game::showWinMeter(qint64 credits)
+{
+    d.LABWIN->setText(QString::number(credits));
+    d.lblwin->setText(dollarText(credits));
+}
+
 void Game::refreshcreditmeters()
 {
     d.PANELBANK->setText(QString::number(rec.bank));

@@ -28,6 +28,8 @@ struct Game {
     void playsound(const QByteArray &holder, int flags = 7);
     // Writes bank into PANELBANK (credits) and Lblcredit (dollars).
     void refreshcreditmeters();
+    // The win meter: LABWIN in credits, lblwin in dollars.
+    void showWinMeter(qint64 credits);
     void doEvents() { svc.pacing->doEvents(); }
     void pause(int ms) { svc.pacing->pause(ms); }
     int draw(int n) { return svc.draws->draw(n); }

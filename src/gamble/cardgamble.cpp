@@ -84,8 +84,7 @@ void CardGamble::doublebutton_Click()
         s.atrisk = s.takenwin;
     s.takenwin = 0;
 
-    d.LABWIN->setText(QString::number(s.atrisk));
-    d.lblwin->setText(dollarText(s.atrisk));
+    g.showWinMeter(s.atrisk);
     d.risklab->setText(QStringLiteral("At Risk  ") + QString::number(s.atrisk));
 
     d.lblblackred->show();
@@ -117,17 +116,9 @@ void CardGamble::cancelbet_Click()
     g.playsound(g.snd.wave107);
     g.refreshcreditmeters();
 
-    d.LABWIN->setText(QString::number(s.atrisk));
-    d.lblwin->setText(dollarText(s.atrisk));
+    g.showWinMeter(s.atrisk);
 
-    for (int i = 1; i <= 5; ++i)
-        d.payline[i]->setEnabled(true);
-    for (int i = 1; i <= 6; ++i)
-        d.play[i]->setEnabled(true);
-    d.COINSIN->setEnabled(true);
-
-    g.repaintMain();
-    g.setKeyPreview(true);
+    backToBaseGame();
 }
 
 void CardGamble::betred_Click() { pick({1, 3}, 2, g.snd.wave108); }
@@ -235,12 +226,19 @@ void CardGamble::pick(std::initializer_list<int> winning, int multiplier, const 
     g.refreshcreditmeters();
     d.LABWIN->setText(QStringLiteral("No Win"));
     d.lblwin->setText(QStringLiteral(" "));
+    backToBaseGame();
+}
+
+// Both ends of a gamble give the base game back: line, bet and coin buttons enabled,
+// the window repainted at once, the keyboard spin on.
+void CardGamble::backToBaseGame()
+{
+    Design &d = g.d;
     for (int i = 1; i <= 5; ++i)
         d.payline[i]->setEnabled(true);
     for (int i = 1; i <= 6; ++i)
         d.play[i]->setEnabled(true);
     d.COINSIN->setEnabled(true);
-
     g.repaintMain();
     g.setKeyPreview(true);
 }

@@ -25,6 +25,7 @@ private:
     void putInHistory(int cardimage);
     void slide(QLabel *picture);
     void showPayLabels();
+    void backToBaseGame();
 
     Game &g;
 };

@@ -22,12 +22,10 @@ void WinCounter::Timerwincounter_Timer()
         addChecked(s.countvalue, s.countstep);
         s.countstep = baseCountStep(s.countvalue);
         if (s.countvalue < s.spinwin) {
-            d.LABWIN->setText(QString::number(s.countvalue));
-            d.lblwin->setText(dollarText(s.countvalue));
+            g.showWinMeter(s.countvalue);
             return;
         }
-        d.LABWIN->setText(QString::number(s.spinwin));
-        d.lblwin->setText(dollarText(s.spinwin));
+        g.showWinMeter(s.spinwin);
         g.refreshcreditmeters();
         d.Timerwincounter->setEnabled(false);
         s.countvalue = 0;
@@ -41,13 +39,11 @@ void WinCounter::Timerwincounter_Timer()
     s.countstep = seriesCountStep(s.countvalue);
     if (s.countvalue < s.spinwin) {
         const qint64 shown = qint64(s.freespintotal) - s.spinwin + s.countvalue;
-        d.LABWIN->setText(QString::number(shown));
-        d.lblwin->setText(dollarText(shown));
+        g.showWinMeter(shown);
         d.Lblcurrentwin->setText(QString::number(s.countvalue));
         return;
     }
-    d.LABWIN->setText(QString::number(s.freespintotal));
-    d.lblwin->setText(dollarText(s.freespintotal));
+    g.showWinMeter(s.freespintotal);
     d.Timerwincounter->setEnabled(false);
     d.Lblcurrentwin->setText(QString::number(s.spinwin));
     s.countvalue = 0;

@@ -89,8 +89,7 @@ void FreeSpinSeries::takewin_Click()
     s.countvalue = 0;
     s.countstep = 0;
     s.arrowcount = 0;
-    d.LABWIN->setText(QString::number(s.freespintotal));
-    d.lblwin->setText(dollarText(s.freespintotal));
+    g.showWinMeter(s.freespintotal);
     addChecked(g.rec.bank, s.freespintotal);
     g.refreshcreditmeters();
     s.takenwin = s.freespintotal;

@@ -462,8 +462,7 @@ void SpinCycle::handoff()
         d.spinsleft->setText(QStringLiteral("     Freespins Remaining  ") +
                              QString::number(s.freespinsawarded - s.freespinsdone));
         addChecked(s.freespintotal, s.spinwin);
-        d.LABWIN->setText(QString::number(s.freespintotal));
-        d.lblwin->setText(dollarText(s.freespintotal));
+        g.showWinMeter(s.freespintotal);
         if (s.freespinsdone == s.freespinsawarded) {
             d.spinsleft->setText(QStringLiteral("Freespins Completed          "));
             d.takewin->setEnabled(true);
