@@ -398,13 +398,17 @@ void paintPayTable(QImage &image)
     p.setPen(QPen(kTurquoise, 1.2));
     p.setBrush(QColor(40, 22, 12, 235));
     p.drawRoundedRect(sc, 5, 5);
-    drawSymbol(kScatter, p, QRectF(sc.left() + 4, sc.top() + 4, h - 8, h - 8), 10, false);
-    const double tx = sc.left() + h + 4;
+    // the window's "Close Paytable" button covers the bottom of this box: keep the text above it
+    const double icon = 56;
+    drawSymbol(kScatter, p, QRectF(sc.left() + 4, sc.top() + 4, icon, icon), 10, false);
+    const double tx = sc.left() + icon + 8;
     letter(p, QStringLiteral("SCATTERS"), font(Face::Serif, 17, true), QRectF(tx, sc.top() + 3, sc.right() - tx - 6, 17),
            QBrush(metalGradient(QRectF(tx, sc.top() + 5, 10, 14), QColor(250, 196, 60))), QColor(40, 12, 2), 1.0);
     static const char *scatterPays[4] = {"2 = 1 X Coins", "3 = 5 X Coins", "4 = 10 X Coins", "5 = 20 X Coins"};
     const QFont sf = font(Face::Sans, 11.5, true);
+    const double column = (sc.right() - tx - 4) / 2;
     for (int i = 0; i < 4; ++i)
-        plainText(p, QString::fromLatin1(scatterPays[i]), sf, QRectF(tx + 10, sc.top() + 22 + i * 14.8, 140, 14.8),
+        plainText(p, QString::fromLatin1(scatterPays[i]), sf,
+                  QRectF(tx + (i / 2) * column, sc.top() + 24 + (i % 2) * 15, column, 15),
                   QColor(255, 240, 200), Qt::AlignLeft | Qt::AlignVCenter);
 }
