@@ -23,6 +23,21 @@ void setBoxPicture(QLabel *box, const QPixmap &pm)
         box->setPixmap(pm);
 }
 
+// One tick of an up-and-down pulse: the frame climbs while the tick is below `half`, then
+// falls; the tick starts again after `cycle` ticks; the frame never passes `top`.
+void pulse(qint16 &tick, qint16 &frame, int cycle, int half, int top)
+{
+    if (tick >= cycle)
+        tick = 0;
+    if (tick >= half)
+        --frame;
+    else
+        ++frame;
+    if (frame > top)
+        frame = qint16(top);
+    ++tick;
+}
+
 } // namespace
 
 // The winning-payline display. Shows the winning lines among the played ones, five ticks
@@ -124,15 +139,7 @@ void WinPresentation::Timerscatters_Timer()
     GameState &s = g.s;
     Design &d = g.d;
 
-    if (s.scattertick >= 39)
-        s.scattertick = 0;
-    if (s.scattertick >= 20)
-        --s.scatterframe;
-    else
-        ++s.scatterframe;
-    if (s.scatterframe > 20)
-        s.scatterframe = 20;
-    ++s.scattertick;
+    pulse(s.scattertick, s.scatterframe, 39, 20, 20);
 
     for (int r = 1; r <= kReels; ++r) {
         const int cell = s.scattercell[r];
@@ -150,15 +157,7 @@ void WinPresentation::Timer4_Timer()
     GameState &s = g.s;
     Design &d = g.d;
 
-    if (s.wildtick >= 15)
-        s.wildtick = 0;
-    if (s.wildtick >= 8)
-        --s.wildpulse;
-    else
-        ++s.wildpulse;
-    if (s.wildpulse >= 8)
-        s.wildpulse = 8;
-    ++s.wildtick;
+    pulse(s.wildtick, s.wildpulse, 15, 8, 8);
 
     for (int r = 2; r <= 4; ++r) {
         const int cell = s.wildcell[r];
