@@ -214,4 +214,4 @@ void TestAnimation::noWinShowsNoWin()
 }
 
 QTEST_MAIN(TestAnimation)
-#include "tst_animation.moc"
+#include "tst_reelanimation.moc"

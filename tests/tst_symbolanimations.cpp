@@ -235,4 +235,4 @@ void TestAnimations::freeSpinWildStandsStill()
 }
 
 QTEST_MAIN(TestAnimations)
-#include "tst_animations.moc"
+#include "tst_symbolanimations.moc"
