@@ -125,12 +125,7 @@ void paintArrowFrame(QImage &image, int index)
     sky.setColorAt(1, QColor(190, 90, 50));
     p.fillRect(all, QColor(40, 20, 10));
     p.fillRect(QRectF(0, 0, all.width(), 28), sky);
-    Rng stars(9);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 40; ++i) {
-        p.setBrush(QColor(255, 250, 220, stars.range(80, 200)));
-        p.drawEllipse(QPointF(stars.real(0, 645), stars.real(3, 16)), 0.6, 0.6);
-    }
+    starField(p, QRectF(0, 3, 645, 13), 9, 40, 80, 200, 0.6);
     triangleBand(p, QRectF(0, 25, all.width(), 3), QColor(30, 16, 8), kTurquoise, kCoral, 8);
     triangleBand(p, QRectF(0, 0, all.width(), 2.5), QColor(30, 16, 8), kCoral, kTurquoise, 8);
     beadBand(p, QRectF(0, 33, all.width(), 3), 3, {kTurquoise, kBeadWhite, kCoral, kBeadWhite});

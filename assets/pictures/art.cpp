@@ -337,6 +337,18 @@ void grain(QPainter &p, const QRectF &rect, std::uint32_t seed, int count, int a
     p.restore();
 }
 
+void starField(QPainter &p, const QRectF &area, std::uint32_t seed, int count, int alphaLo, int alphaHi,
+               double radius)
+{
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        p.setBrush(QColor(255, 250, 220, rng.range(alphaLo, alphaHi)));
+        p.drawEllipse(QPointF(rng.real(area.left(), area.right()), rng.real(area.top(), area.bottom())), radius,
+                      radius);
+    }
+}
+
 void toUnitBox(QPainter &p, const QRectF &rect)
 {
     p.translate(rect.topLeft());

@@ -76,6 +76,9 @@ void bevel(QPainter &p, const QRectF &rect, double width, const QColor &base, bo
 void plaque(QPainter &p, const QRectF &rect, double radius, const QColor &base, const QColor &rim);
 // Fine leather grain over a rect (deterministic speckle).
 void grain(QPainter &p, const QRectF &rect, std::uint32_t seed, int count, int alpha);
+// A night sky's small round stars scattered over area, each of alpha alphaLo..alphaHi.
+void starField(QPainter &p, const QRectF &area, std::uint32_t seed, int count, int alphaLo, int alphaHi,
+               double radius);
 
 // Maps a 100 x 100 drawing space onto rect.
 void toUnitBox(QPainter &p, const QRectF &rect);

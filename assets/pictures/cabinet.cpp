@@ -335,12 +335,7 @@ void paintPayTable(QImage &image)
     sky.setColorAt(0.55, QColor(90, 40, 70));
     sky.setColorAt(1, QColor(170, 80, 40));
     p.fillRect(all, sky);
-    Rng rng(5);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 80; ++i) {
-        p.setBrush(QColor(255, 250, 220, rng.range(60, 200)));
-        p.drawEllipse(QPointF(rng.real(0, 500), rng.real(0, 160)), 0.7, 0.7);
-    }
+    starField(p, QRectF(0, 0, 500, 160), 5, 80, 60, 200, 0.7);
     // a beadwork border
     triangleBand(p, QRectF(0, 0, all.width(), 5), QColor(30, 16, 8), kTurquoise, kCoral, 10);
     triangleBand(p, QRectF(0, all.height() - 5, all.width(), 5), QColor(30, 16, 8), kTurquoise, kCoral, 10);

@@ -222,7 +222,8 @@ void drawWebhoop(QPainter &p)
 }
 
 // ---------------------------------------------------------------- circular frames
-// A wooden ring set with beads, round the totem and the skull.
+// A wooden ring set with beads, round the totem and the skull. Leaves the painter saved and
+// clipped to the round picture inside; circleFrameRim ends it.
 void circleFrame(QPainter &p, const QColor &ring)
 {
     const QPointF c(50, 50);
@@ -238,17 +239,33 @@ void circleFrame(QPainter &p, const QColor &ring)
     const QColor beads[4] = {kTurquoise, kBeadWhite, kCoral, kBeadWhite};
     for (int i = 0; i < 36; ++i)
         bead(p, polar(c, 44.2, i * 10.0), 1.9, beads[i % 4]);
+    QPainterPath clip;
+    clip.addEllipse(c, 41, 41);
+    p.save();
+    p.setClipPath(clip);
+}
+
+// Lifts the clip of circleFrame and draws the inner rim over the picture's edge.
+void circleFrameRim(QPainter &p)
+{
+    p.restore();
+    p.setPen(QPen(QColor(40, 22, 10), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(50, 50), 41, 41);
+}
+
+// Scales what follows by s about the point c.
+void scaleAbout(QPainter &p, const QPointF &c, double s)
+{
+    p.translate(c);
+    p.scale(s, s);
+    p.translate(-c);
 }
 
 // ---------------------------------------------------------------- totem
 void drawTotem(QPainter &p)
 {
-    const QPointF c(50, 50);
     circleFrame(p, QColor(150, 92, 46));
-    QPainterPath clip;
-    clip.addEllipse(c, 41, 41);
-    p.save();
-    p.setClipPath(clip);
     QLinearGradient sky(QPointF(0, 8), QPointF(0, 92));
     sky.setColorAt(0, QColor(70, 170, 200));
     sky.setColorAt(0.7, QColor(180, 225, 220));
@@ -371,22 +388,13 @@ void drawTotem(QPainter &p)
     p.setPen(QPen(QColor(40, 22, 10), 1.0));
     p.drawLine(QPointF(35, 74), QPointF(65, 74));
     face(76, QColor(24, 16, 12), QColor(200, 40, 34));
-    p.restore();
-    // inner rim
-    p.setPen(QPen(QColor(40, 22, 10), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 41, 41);
+    circleFrameRim(p);
 }
 
 // ---------------------------------------------------------------- buffalo skull
 void drawSkull(QPainter &p)
 {
-    const QPointF c(50, 50);
     circleFrame(p, QColor(60, 130, 130));
-    QPainterPath clip;
-    clip.addEllipse(c, 41, 41);
-    p.save();
-    p.setClipPath(clip);
     QRadialGradient earth(QPointF(50, 60), 50);
     earth.setColorAt(0, QColor(236, 130, 60));
     earth.setColorAt(0.6, QColor(170, 60, 34));
@@ -398,9 +406,7 @@ void drawSkull(QPainter &p)
     p.drawEllipse(QPointF(50, 40), 30, 30);
 
     // the skull sits a little smaller and lower so the horns stay inside the frame
-    p.translate(50, 62);
-    p.scale(0.86, 0.86);
-    p.translate(-50, -62);
+    scaleAbout(p, QPointF(50, 62), 0.86);
     // horns, sweeping out and up
     for (int side = -1; side <= 1; side += 2) {
         p.save();
@@ -471,14 +477,13 @@ void drawSkull(QPainter &p)
     for (int side = -1; side <= 1; side += 2)
         for (int k = 0; k < 3; ++k)
             bead(p, QPointF(50 + side * (8 + k * 4), 28 - k * 0.5), 1.5, kTurquoise);
-    p.restore();
-    p.setPen(QPen(QColor(40, 22, 10), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 41, 41);
+    circleFrameRim(p);
 }
 
 // ---------------------------------------------------------------- portraits
-void sunBackdrop(QPainter &p, const QColor &inner, const QColor &outer)
+// The sunlit disc behind a portrait. Leaves the painter saved and clipped to the disc and
+// the shoulders below it.
+void portraitBackdrop(QPainter &p, const QColor &inner, const QColor &outer)
 {
     QRadialGradient g(QPointF(50, 46), 46);
     g.setColorAt(0, inner);
@@ -486,6 +491,33 @@ void sunBackdrop(QPainter &p, const QColor &inner, const QColor &outer)
     p.setPen(QPen(darker(outer, 0.4), 1.2));
     p.setBrush(g);
     p.drawEllipse(QPointF(50, 50), 46, 46);
+    QPainterPath clip;
+    clip.addEllipse(QPointF(50, 50), 46, 46);
+    QPainterPath below;
+    below.addRect(QRectF(0, 70, 100, 30));
+    p.save();
+    p.setClipPath(clip.united(below));
+}
+
+// The garment over a portrait's shoulders, mirrored about the middle: the hem starts at
+// hemX on the bottom edge, the shoulder curves in past y shoulderY to the neckline at
+// (neckX, neckY). Shaded from top at the neckline to bottom at the foot; returns the outline.
+QPainterPath drawShoulders(QPainter &p, double hemX, double shoulderY, double neckX, double neckY,
+                           const QColor &top, const QColor &bottom, const QColor &line)
+{
+    QPainterPath cloth;
+    cloth.moveTo(hemX, 101);
+    cloth.cubicTo(hemX + 2, 84, 28, shoulderY, neckX, neckY);
+    cloth.lineTo(100 - neckX, neckY);
+    cloth.cubicTo(72, shoulderY, 100 - hemX - 2, 84, 100 - hemX, 101);
+    cloth.closeSubpath();
+    QLinearGradient g(QPointF(0, neckY), QPointF(0, 100));
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(line, 1.0));
+    p.setBrush(g);
+    p.drawPath(cloth);
+    return cloth;
 }
 
 void drawFaceFeatures(QPainter &p, const QPointF &c, const QColor &skin, bool woman)
@@ -562,15 +594,49 @@ QPainterPath faceOval(const QPointF &c, double w, double h, double chin)
     return face;
 }
 
+struct FaceLook {
+    QPointF centre;
+    double width, height, chin;  // the oval, as faceOval takes them
+    QColor skin;
+    double glow, light, shade;   // the skin's round gradient: radius, highlight, shadow
+    double edge;                 // width of the outline
+    double featureDrop;          // the features sit this far below the centre
+    bool woman;
+};
+
+// A portrait's face: the oval in its skin shading, edged a shade darker, and the features.
+void drawFace(QPainter &p, const FaceLook &f)
+{
+    QPainterPath face = faceOval(f.centre, f.width, f.height, f.chin);
+    QRadialGradient skin(f.centre + QPointF(-3, -3), f.glow);
+    skin.setColorAt(0, lighter(f.skin, f.light));
+    skin.setColorAt(0.7, f.skin);
+    skin.setColorAt(1, darker(f.skin, f.shade));
+    p.setPen(QPen(darker(f.skin, 0.5), f.edge));
+    p.setBrush(skin);
+    p.drawPath(face);
+    drawFaceFeatures(p, f.centre + QPointF(0, f.featureDrop), f.skin, f.woman);
+}
+
+// The band across a portrait's brow: an arch from x left to 100 - left whose upper edge
+// meets the sides at y top and rises 7 in the middle, depth deep. Returns its outline.
+QPainterPath drawBrowband(QPainter &p, double left, double top, double depth, double edge, const QColor &fill)
+{
+    QPainterPath band;
+    band.moveTo(left, top);
+    band.quadTo(50, top - 7, 100 - left, top);
+    band.lineTo(100 - left, top + depth);
+    band.quadTo(50, top + depth - 7, left, top + depth);
+    band.closeSubpath();
+    p.setPen(QPen(QColor(30, 16, 8), edge));
+    p.setBrush(fill);
+    p.drawPath(band);
+    return band;
+}
+
 void drawChief(QPainter &p)
 {
-    sunBackdrop(p, QColor(255, 196, 110), QColor(196, 70, 40));
-    QPainterPath clip;
-    clip.addEllipse(QPointF(50, 50), 46, 46);
-    QPainterPath below;
-    below.addRect(QRectF(0, 70, 100, 30));
-    p.save();
-    p.setClipPath(clip.united(below));
+    portraitBackdrop(p, QColor(255, 196, 110), QColor(196, 70, 40));
     // the bonnet's halo of feathers
     drawBonnetFan(p, QPointF(50, 48), 17, 30, 105, 17, 8.5);
     // hair and braids
@@ -586,18 +652,7 @@ void drawChief(QPainter &p)
     p.setBrush(kHair);
     p.drawPath(hair);
     // shoulders: buckskin shirt
-    QPainterPath shirt;
-    shirt.moveTo(12, 101);
-    shirt.cubicTo(14, 84, 28, 78, 40, 76);
-    shirt.lineTo(60, 76);
-    shirt.cubicTo(72, 78, 86, 84, 88, 101);
-    shirt.closeSubpath();
-    QLinearGradient sg(QPointF(0, 76), QPointF(0, 100));
-    sg.setColorAt(0, QColor(196, 140, 84));
-    sg.setColorAt(1, QColor(120, 74, 38));
-    p.setPen(QPen(kLeatherDark, 1.0));
-    p.setBrush(sg);
-    p.drawPath(shirt);
+    drawShoulders(p, 12, 78, 40, 76, QColor(196, 140, 84), QColor(120, 74, 38), kLeatherDark);
     // beaded shoulder strips with fringe
     for (int side = -1; side <= 1; side += 2) {
         p.save();
@@ -640,30 +695,11 @@ void drawChief(QPainter &p)
     }
     // the head, drawn a little larger than life so the face reads on a small cell
     p.save();
-    p.translate(50, 50);
-    p.scale(1.13, 1.13);
-    p.translate(-50, -50);
-    // the face
-    const QPointF fc(50, 51);
-    QPainterPath face = faceOval(fc, 12.5, 16, 0.5);
-    QRadialGradient skin(fc + QPointF(-3, -3), 20);
-    skin.setColorAt(0, lighter(kSkinChief, 0.15));
-    skin.setColorAt(0.7, kSkinChief);
-    skin.setColorAt(1, darker(kSkinChief, 0.3));
-    p.setPen(QPen(darker(kSkinChief, 0.5), 0.8));
-    p.setBrush(skin);
-    p.drawPath(face);
-    drawFaceFeatures(p, fc + QPointF(0, 1), kSkinChief, false);
+    scaleAbout(p, QPointF(50, 50), 1.13);
+    // the face: centre, oval, skin, its shading, edge, feature drop, woman
+    drawFace(p, {QPointF(50, 51), 12.5, 16, 0.5, kSkinChief, 20, 0.15, 0.3, 0.8, 1, false});
     // the beaded browband with rosettes at the temples
-    QPainterPath band;
-    band.moveTo(36, 41);
-    band.quadTo(50, 34, 64, 41);
-    band.lineTo(64, 45);
-    band.quadTo(50, 38, 36, 45);
-    band.closeSubpath();
-    p.setPen(QPen(QColor(30, 16, 8), 0.8));
-    p.setBrush(kBeadWhite);
-    p.drawPath(band);
+    const QPainterPath band = drawBrowband(p, 36, 41, 4, 0.8, kBeadWhite);
     p.save();
     p.setClipPath(band);
     for (int k = 0; k < 8; ++k) {
@@ -691,13 +727,7 @@ void drawChief(QPainter &p)
 
 void drawMaiden(QPainter &p)
 {
-    sunBackdrop(p, QColor(170, 236, 226), QColor(30, 130, 140));
-    QPainterPath clip;
-    clip.addEllipse(QPointF(50, 50), 46, 46);
-    QPainterPath below;
-    below.addRect(QRectF(0, 70, 100, 30));
-    p.save();
-    p.setClipPath(clip.united(below));
+    portraitBackdrop(p, QColor(170, 236, 226), QColor(30, 130, 140));
     // the single eagle feather at the back of the head
     feather(p, QPointF(60, 30), 28, 30, 7, kBeadWhite, QColor(40, 30, 26), kBeadRed, 0.35);
     // long hair falling behind the shoulders
@@ -717,18 +747,8 @@ void drawMaiden(QPainter &p)
     p.setBrush(hg);
     p.drawPath(hair);
     // the beaded cape yoke of the dress
-    QPainterPath yoke;
-    yoke.moveTo(10, 101);
-    yoke.cubicTo(12, 84, 28, 76, 42, 74);
-    yoke.lineTo(58, 74);
-    yoke.cubicTo(72, 76, 88, 84, 90, 101);
-    yoke.closeSubpath();
-    QLinearGradient yg(QPointF(0, 74), QPointF(0, 100));
-    yg.setColorAt(0, QColor(40, 70, 150));
-    yg.setColorAt(1, QColor(22, 40, 96));
-    p.setPen(QPen(QColor(14, 20, 50), 1.0));
-    p.setBrush(yg);
-    p.drawPath(yoke);
+    const QPainterPath yoke =
+        drawShoulders(p, 10, 76, 42, 74, QColor(40, 70, 150), QColor(22, 40, 96), QColor(14, 20, 50));
     p.save();
     p.setClipPath(yoke);
     for (int row = 0; row < 3; ++row) {
@@ -748,20 +768,9 @@ void drawMaiden(QPainter &p)
         bead(p, QPointF(50 + k * 2.2, 73 + k * k * 0.12), 1.1, k % 2 ? kTurquoise : kCoral);
     // the head, a little larger than life
     p.save();
-    p.translate(50, 44);
-    p.scale(1.12, 1.12);
-    p.translate(-50, -44);
-    // the face
-    const QPointF fc(50, 45);
-    QPainterPath face = faceOval(fc, 11.5, 15, 0.35);
-    QRadialGradient skin(fc + QPointF(-3, -3), 19);
-    skin.setColorAt(0, lighter(kSkinMaiden, 0.2));
-    skin.setColorAt(0.7, kSkinMaiden);
-    skin.setColorAt(1, darker(kSkinMaiden, 0.25));
-    p.setPen(QPen(darker(kSkinMaiden, 0.5), 0.7));
-    p.setBrush(skin);
-    p.drawPath(face);
-    drawFaceFeatures(p, fc + QPointF(0, 1.5), kSkinMaiden, true);
+    scaleAbout(p, QPointF(50, 44), 1.12);
+    // the face: centre, oval, skin, its shading, edge, feature drop, woman
+    drawFace(p, {QPointF(50, 45), 11.5, 15, 0.35, kSkinMaiden, 19, 0.2, 0.25, 0.7, 1.5, true});
     // hair parted in the middle over the forehead
     QPainterPath fringe;
     fringe.moveTo(38, 44);
@@ -795,15 +804,7 @@ void drawMaiden(QPainter &p)
         bead(p, QPointF(50 + side * 11.8, 52), 1.5, kTurquoise);
     }
     // the beaded headband
-    QPainterPath band;
-    band.moveTo(37, 37);
-    band.quadTo(50, 30, 63, 37);
-    band.lineTo(63, 40.5);
-    band.quadTo(50, 33.5, 37, 40.5);
-    band.closeSubpath();
-    p.setPen(QPen(QColor(30, 16, 8), 0.7));
-    p.setBrush(kCoral);
-    p.drawPath(band);
+    drawBrowband(p, 37, 37, 3.5, 0.7, kCoral);
     for (int k = 0; k < 7; ++k) {
         const double x = 39.5 + k * 3.5;
         const double y = 37.6 - 3.3 * std::sin(M_PI * (x - 37) / 26.0);

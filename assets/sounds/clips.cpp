@@ -383,12 +383,7 @@ void scatter(Buf &b, int root)
     tone(b, 0.045, 0.05, root + 7, 0.55, bell());
     tone(b, 0.090, 0.25, root + 12, 0.5, bell());
     tone(b, 0.0, 0.15, root - 24, 0.3, pluck());
-    Voice shimmer;
-    shimmer.ratio = {1.0};
-    shimmer.amp = {1.0};
-    shimmer.decay = {4.0};
-    shimmer.attack = 0.03;
-    shimmer.release = 0.08;
+    Voice shimmer = partials({1.0}, {1.0}, {4.0}, 0.03, 0.08);
     shimmer.tremDepth = 0.6;
     shimmer.tremRate = 17;
     tone(b, 0.09, b.seconds() - 0.2, root + 24, 0.18, shimmer);
@@ -397,12 +392,7 @@ void scatter(Buf &b, int root)
 // 124: a short click.
 void click(Buf &b)
 {
-    Voice tick;
-    tick.ratio = {1.0, 2.0};
-    tick.amp = {1.0, 0.3};
-    tick.decay = {90.0, 140.0};
-    tick.attack = 0.0008;
-    tick.release = 0.01;
+    const Voice tick = partials({1.0, 2.0}, {1.0, 0.3}, {90.0, 140.0}, 0.0008, 0.01);
     tone(b, 0, 0.04, C7, 0.5, tick);
     tone(b, 0, 0.03, C6, 0.3, tick);
     hat(b, 0, 0.6);
@@ -440,12 +430,7 @@ void whoosh(Buf &b, double t0, double len)
 void arrow(Buf &b)
 {
     whoosh(b, 0, 0.62);
-    Voice whistle;
-    whistle.ratio = {1.0};
-    whistle.amp = {1.0};
-    whistle.decay = {0.0};
-    whistle.attack = 0.3;
-    whistle.release = 0.04;
+    Voice whistle = partials({1.0}, {1.0}, {0.0}, 0.3, 0.04);
     whistle.glide = -7;
     tone(b, 0.1, 0.5, G6, 0.06, whistle);
     const double hit = 0.62;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace synth {
 
@@ -61,25 +62,38 @@ double Noise::next()
     return double(state) / 2147483648.0 - 1.0;
 }
 
-Voice bell()
+Voice partials(std::vector<double> ratio, std::vector<double> amp, std::vector<double> decay, double attack,
+               double release)
 {
     Voice v;
-    v.ratio = {1.0, 2.0, 3.0, 4.16, 5.43};
-    v.amp = {1.0, 0.45, 0.22, 0.14, 0.06};
-    v.decay = {3.2, 5.0, 8.0, 12.0, 16.0};
-    v.attack = 0.002;
-    v.release = 0.08;
+    v.ratio = std::move(ratio);
+    v.amp = std::move(amp);
+    v.decay = std::move(decay);
+    v.attack = attack;
+    v.release = release;
     return v;
+}
+
+Voice harmonics(int count, double oddLevel, double evenLevel, double decayBase, double decayStep)
+{
+    Voice v;
+    for (int k = 1; k <= count; ++k) {
+        v.ratio.push_back(k);
+        v.amp.push_back((k % 2 ? oddLevel : evenLevel) / k);
+        v.decay.push_back(decayBase + decayStep * k);
+    }
+    return v;
+}
+
+Voice bell()
+{
+    return partials({1.0, 2.0, 3.0, 4.16, 5.43}, {1.0, 0.45, 0.22, 0.14, 0.06}, {3.2, 5.0, 8.0, 12.0, 16.0}, 0.002,
+                    0.08);
 }
 
 Voice pluck()
 {
-    Voice v;
-    for (int k = 1; k <= 12; ++k) {
-        v.ratio.push_back(k);
-        v.amp.push_back(0.8 / k);
-        v.decay.push_back(4.0 + 2.2 * k);
-    }
+    Voice v = harmonics(12, 0.8, 0.8, 4.0, 2.2);
     v.attack = 0.003;
     v.release = 0.05;
     return v;
@@ -87,12 +101,7 @@ Voice pluck()
 
 Voice lead()
 {
-    Voice v;
-    for (int k = 1; k <= 14; ++k) {
-        v.ratio.push_back(k);
-        v.amp.push_back((k % 2 ? 1.0 : 0.35) / k);
-        v.decay.push_back(0.6 + 0.15 * k);
-    }
+    Voice v = harmonics(14, 1.0, 0.35, 0.6, 0.15);
     v.attack = 0.01;
     v.release = 0.07;
     v.vibDepth = 0.12;
@@ -101,12 +110,7 @@ Voice lead()
 
 Voice brass()
 {
-    Voice v;
-    for (int k = 1; k <= 16; ++k) {
-        v.ratio.push_back(k);
-        v.amp.push_back(1.0 / k);
-        v.decay.push_back(0.3 + 0.12 * k);
-    }
+    Voice v = harmonics(16, 1.0, 1.0, 0.3, 0.12);
     v.attack = 0.025;
     v.release = 0.09;
     v.vibDepth = 0.08;
@@ -116,23 +120,12 @@ Voice brass()
 
 Voice bass()
 {
-    Voice v;
-    v.ratio = {1, 2, 3, 4};
-    v.amp = {1.0, 0.5, 0.22, 0.08};
-    v.decay = {2.0, 3.5, 6.0, 9.0};
-    v.attack = 0.006;
-    v.release = 0.06;
-    return v;
+    return partials({1, 2, 3, 4}, {1.0, 0.5, 0.22, 0.08}, {2.0, 3.5, 6.0, 9.0}, 0.006, 0.06);
 }
 
 Voice padVoice()
 {
-    Voice v;
-    for (int k = 1; k <= 7; ++k) {
-        v.ratio.push_back(k);
-        v.amp.push_back(0.7 / k);
-        v.decay.push_back(0.2 + 0.1 * k);
-    }
+    Voice v = harmonics(7, 0.7, 0.7, 0.2, 0.1);
     v.attack = 0.12;
     v.release = 0.35;
     return v;
@@ -140,12 +133,7 @@ Voice padVoice()
 
 Voice buzz()
 {
-    Voice v;
-    for (int k = 1; k <= 24; ++k) {
-        v.ratio.push_back(k);
-        v.amp.push_back(1.0 / k);
-        v.decay.push_back(1.0 + 0.05 * k);
-    }
+    Voice v = harmonics(24, 1.0, 1.0, 1.0, 0.05);
     v.attack = 0.008;
     v.release = 0.05;
     v.tremDepth = 0.35;
@@ -214,12 +202,7 @@ void kick(Buf &b, double t0, double vel)
 void snare(Buf &b, double t0, double vel)
 {
     noiseBurst(b, t0, vel * 0.7, 0.001, 16.0, 0.22, 0.6, 0.15);
-    Voice body;
-    body.ratio = {1.0, 1.6};
-    body.amp = {1.0, 0.4};
-    body.decay = {22.0, 30.0};
-    body.attack = 0.001;
-    body.release = 0.02;
+    const Voice body = partials({1.0, 1.6}, {1.0, 0.4}, {22.0, 30.0}, 0.001, 0.02);
     tone(b, t0, 0.12, 54.5, vel * 0.5, body); // about 185 Hz
 }
 
@@ -255,12 +238,7 @@ void shaker(Buf &b, double t0, double vel)
 
 void coin(Buf &b, double t0, double midi, double vel)
 {
-    Voice v;
-    v.ratio = {1.0, 3.0};
-    v.amp = {1.0, 0.15};
-    v.decay = {6.0, 9.0};
-    v.attack = 0.002;
-    v.release = 0.04;
+    const Voice v = partials({1.0, 3.0}, {1.0, 0.15}, {6.0, 9.0}, 0.002, 0.04);
     tone(b, t0, 0.05, midi, vel, v);
     tone(b, t0 + 0.05, 0.18, midi + 5, vel, v);
 }

@@ -41,6 +41,13 @@ struct Voice {
     double detuneCents = 0.0;
 };
 
+// A voice of the listed partials (ratio, amplitude and decay rate each).
+Voice partials(std::vector<double> ratio, std::vector<double> amp, std::vector<double> decay, double attack,
+               double release);
+// A voice of the harmonics 1..count: amplitude oddLevel / k on the odd ones, evenLevel / k on
+// the even ones, decay rate decayBase + decayStep x k.
+Voice harmonics(int count, double oddLevel, double evenLevel, double decayBase, double decayStep);
+
 Voice bell();
 Voice pluck();
 Voice lead();
