@@ -115,7 +115,7 @@ check "the game starts again with player 1" test -n "$WID"
 if [ -n "$WID" ]; then
     sleep 0.3
     click_twips "$WID" 800 6300             # Bet 1, 25 lines: 25 credits
-    sleep 2.5
+    sleep 3
     shot spin
     # each reel rests at its drawn stop: its bottom cell shows strip cell stop + 3
     ART="$(dirname "$GAME")/generated/art"
