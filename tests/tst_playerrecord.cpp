@@ -22,19 +22,10 @@ void putSlot(FakeSettings &store, const QString &section, const Stored &slot)
         store.values[section + "/" + it.key()] = it.value();
 }
 
-// the record as one comparable line
+// the record as one comparable line, with its slot
 QString describe(const PlayerRecord &r)
 {
-    return QStringLiteral("slot=%1 winroll=%2 reelspeed=%3 invested=%4 wager=%5 total=%6 bank=%7 games=%8 name=[%9]")
-        .arg(r.playerslot)
-        .arg(r.winroll)
-        .arg(r.reelspeed)
-        .arg(r.amountinvested)
-        .arg(r.wager)
-        .arg(r.total)
-        .arg(r.bank)
-        .arg(r.games)
-        .arg(r.currentplayer);
+    return QStringLiteral("slot=%1 ").arg(r.playerslot) + describeRecord(r);
 }
 
 PlayerRecord startValues()

@@ -1,5 +1,6 @@
 // The settings store on disk: velkaran.ini under $XDG_CONFIG_HOME, read and written through
 // the player record's operations. Damaged files must cost only the bad values.
+#include "fakes/fakes.h"
 #include "platform/realservices.h"
 #include "records/playerrecord.h"
 
@@ -10,18 +11,7 @@
 #include <QtTest>
 
 namespace {
-QString describe(const PlayerRecord &r)
-{
-    return QStringLiteral("winroll=%1 reelspeed=%2 invested=%3 wager=%4 total=%5 bank=%6 games=%7 name=[%8]")
-        .arg(r.winroll)
-        .arg(r.reelspeed)
-        .arg(r.amountinvested)
-        .arg(r.wager)
-        .arg(r.total)
-        .arg(r.bank)
-        .arg(r.games)
-        .arg(r.currentplayer);
-}
+QString describe(const PlayerRecord &r) { return describeRecord(r); }
 
 const QByteArray kSlot1 = "[player1]\nwinroll=1\nreelspeed=4\namountinvested=-400\nwager=1000\ntotal=950\n"
                           "bank=2050\ngames=12\ncurrentplayer=ann\n";

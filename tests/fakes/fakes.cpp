@@ -60,3 +60,16 @@ QStringList Rig::soundNames() const
         names.append(soundName(p.image));
     return names;
 }
+
+QString describeRecord(const PlayerRecord &r)
+{
+    return QStringLiteral("winroll=%1 reelspeed=%2 invested=%3 wager=%4 total=%5 bank=%6 games=%7 name=[%8]")
+        .arg(r.winroll)
+        .arg(r.reelspeed)
+        .arg(r.amountinvested)
+        .arg(r.wager)
+        .arg(r.total)
+        .arg(r.bank)
+        .arg(r.games)
+        .arg(r.currentplayer);
+}

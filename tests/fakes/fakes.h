@@ -123,6 +123,9 @@ public:
     int ended = 0;
 };
 
+// A player record as one comparable line (without its slot).
+QString describeRecord(const PlayerRecord &r);
+
 // The main window built with fakes. Pointers to the fakes stay valid for the rig's life.
 struct Rig {
     Rig();
