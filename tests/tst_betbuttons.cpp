@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/gametimer.h"
 
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -23,6 +24,8 @@ private slots:
     void keyDuringAKeyboardSpinIsIgnored();
     void keyboardDoesNothingDuringASeries();
     void spaceReachesTheKeyPreview();
+    void keysThroughTheWindow_data();
+    void keysThroughTheWindow();
 };
 
 void TestBetButtons::lineButtons_data()
@@ -242,6 +245,53 @@ void TestBetButtons::spaceReachesTheKeyPreview()
     rig.draws->asked.clear();
     QTest::keyClick(rig.d().play[1], Qt::Key_Space);
     QVERIFY(rig.draws->asked.isEmpty());
+}
+
+// Typed into the window: Ctrl characters reach the key preview like any character, keys
+// that the menu bar takes after Alt was pressed and released never do.
+void TestBetButtons::keysThroughTheWindow_data()
+{
+    QTest::addColumn<bool>("altFirst"); // Alt pressed and released before the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<bool>("refused"); // the key preview's credit test buzzed
+    QTest::addColumn<bool>("spins");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("x, too little credit") << false << int(Qt::Key_X) << 0 << 49 << true << false;
+    QTest::newRow("Ctrl+A, too little credit") << false << int(Qt::Key_A) << ctrl << 49 << true << false;
+    QTest::newRow("Ctrl+Z, too little credit") << false << int(Qt::Key_Z) << ctrl << 49 << true << false;
+    QTest::newRow("Space") << false << int(Qt::Key_Space) << 0 << 1000 << false << true;
+    QTest::newRow("Alt, then x, too little credit") << true << int(Qt::Key_X) << 0 << 49 << false << false;
+    QTest::newRow("Alt, then Ctrl+A, too little credit") << true << int(Qt::Key_A) << ctrl << 49 << false << false;
+    QTest::newRow("Alt, then Space") << true << int(Qt::Key_Space) << 0 << 1000 << false << false;
+}
+
+void TestBetButtons::keysThroughTheWindow()
+{
+    QFETCH(bool, altFirst);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, bank);
+    QFETCH(bool, refused);
+    QFETCH(bool, spins);
+    Rig rig;
+    startWithCredit(rig, bank);
+    rig.s().betperline = 2;
+    QApplication::setActiveWindow(rig.w.get());
+    rig.d().play[1]->setFocus();
+    if (QApplication::focusWidget() != rig.d().play[1])
+        QSKIP("no keyboard focus on this platform");
+    if (altFirst) {
+        QTest::keyPress(rig.w.get(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(rig.w.get(), Qt::Key_Alt);
+        QVERIFY(qobject_cast<QMenuBar *>(QApplication::focusWidget())); // the menu bar has the keys now
+    }
+    rig.draws->script = kNoWin + QList<int>{1};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(rig.soundNames().contains(QStringLiteral("wave125")), refused);
+    QCOMPARE(!rig.d().pannomoney->isHidden(), refused);
+    QCOMPARE(!rig.draws->asked.isEmpty(), spins);
 }
 
 QTEST_MAIN(TestBetButtons)

@@ -4,6 +4,7 @@
 #include "platform/checked.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"
+#include "platform/keys.h"
 #include "platform/picturelist.h"
 #include "platform/realservices.h"
 #include "platform/twips.h"
@@ -22,6 +23,8 @@ private slots:
     void pictureListIndexOutsideIsNull();
     void pictureButtonPressedFromCodeWhileHiddenAndDisabled();
     void timerSwitchingOnTwiceDoesNotRestart();
+    void typedCharacter_data();
+    void typedCharacter();
     void drawsAreUniform_data();
     void drawsAreUniform();
     void drawsInTheSameMicrosecondDiffer();
@@ -137,6 +140,39 @@ void TestPlatform::timerSwitchingOnTwiceDoesNotRestart()
     QCOMPARE(ticks, 1);
     t.setEnabled(false);
     QVERIFY(!t.isEnabled());
+}
+
+void TestPlatform::typedCharacter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code"); // -1: no character
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("a") << int(Qt::Key_A) << 0 << "a" << 97;
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << 65;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << " " << 32;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "\r" << 13;
+    QTest::newRow("Ctrl+A as X11 gives it") << int(Qt::Key_A) << ctrl << "\x01" << 1;
+    QTest::newRow("Ctrl+A without a text") << int(Qt::Key_A) << ctrl << "" << 1;
+    QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << "\x01" << 1;
+    QTest::newRow("Ctrl+M") << int(Qt::Key_M) << ctrl << "\r" << 13;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "\x1a" << 26;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << "1" << -1;
+    QTest::newRow("Alt+P goes to the menus") << int(Qt::Key_P) << int(Qt::AltModifier) << "p" << -1;
+    QTest::newRow("Ctrl+Alt+A") << int(Qt::Key_A) << int(ctrl | Qt::AltModifier) << "\x01" << -1;
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "" << -1;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << -1;
+}
+
+void TestPlatform::typedCharacter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(::typedCharacter(event), code);
 }
 
 void TestPlatform::drawsAreUniform_data()

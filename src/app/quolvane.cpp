@@ -2,12 +2,14 @@
 #include "app/resources.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"
+#include "platform/keys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 
 quolvane::quolvane(Services &services, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -134,10 +136,14 @@ bool quolvane::keyPreview(QObject *target, QKeyEvent *event)
     auto *w = qobject_cast<QWidget *>(target);
     if (!w || w->window() != this)
         return false;
-    const QString text = event->text();
-    if (text.isEmpty() || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
-        return false; // only characters reach the key preview; Alt+letter opens the menus
-    qint16 code = qint16(text.at(0).unicode());
+    // Keys for the menus are theirs alone: after Alt is pressed and released the menu bar
+    // holds the focus (an open menu is a window of its own, so its keys never come here).
+    if (qobject_cast<QMenuBar *>(w))
+        return false;
+    const int typed = typedCharacter(*event); // Ctrl+A is 1; Alt+letter opens the menus
+    if (typed < 0)
+        return false; // only characters reach the key preview
+    qint16 code = qint16(typed);
     const qint16 original = code;
     spin.Form_KeyPress(code);
     if (code == original)
