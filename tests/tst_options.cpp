@@ -68,6 +68,8 @@ private slots:
     void designControls_data();
     void designControls();
     void optionGroupsAreIndependent();
+    void clickOnTheSelectedOptionKeepsIt_data();
+    void clickOnTheSelectedOptionKeepsIt();
     void statisticsTexts_data();
     void statisticsTexts();
     void openingOnVacantSlot();
@@ -156,6 +158,54 @@ void TestOptions::optionGroupsAreIndependent()
     f.machine[5]->setChecked(true);
     QVERIFY(!f.machine[3]->isChecked());
     QVERIFY(f.wincounter[1]->isChecked() && f.SSOption2->isChecked() && f.setspeed[2]->isChecked());
+}
+
+// Each group keeps its one selected button when the player clicks it again, whatever the
+// other groups hold (the opening selects a slot, the win counter and the reel speed).
+void TestOptions::clickOnTheSelectedOptionKeepsIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("group");
+    QTest::newRow("player slot") << "machine(1)"
+                                 << QStringList{"machine(1)", "machine(2)", "machine(3)",
+                                                "machine(4)", "machine(5)", "machine(6)"};
+    QTest::newRow("win counter") << "wincounter(2)" << QStringList{"wincounter(1)", "wincounter(2)"};
+    QTest::newRow("reel speed") << "setspeed(0)"
+                                << QStringList{"setspeed(0)", "setspeed(1)", "setspeed(2)", "setspeed(3)",
+                                               "setspeed(4)"};
+    QTest::newRow("screen size") << "SSOption1" << QStringList{"SSOption1", "SSOption2"};
+}
+
+void TestOptions::clickOnTheSelectedOptionKeepsIt()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, group);
+    Rig rig;
+    rig.start();
+    frmquolvaneoptions *f = openOptions(rig);
+    auto selected = [f] {
+        QStringList names;
+        for (auto *o : f->findChildren<OptionButton *>())
+            if (o->isChecked())
+                names << o->objectName();
+        names.sort();
+        return names;
+    };
+    clickOption(f->SSOption1); // the opening selects no screen size: now every group holds one
+    auto *b = f->findChild<OptionButton *>(button);
+    QVERIFY(b);
+    const QStringList before = selected();
+    QCOMPARE(before.size(), 4);
+    QVERIFY(before.contains(button));
+    clickOption(b);
+    QCOMPARE(selected(), before);
+    // the group still works: another of its buttons takes the selection over
+    auto *other = f->findChild<OptionButton *>(group.at(group.indexOf(button) == 0 ? 1 : 0));
+    clickOption(other);
+    QVERIFY(other->isChecked());
+    QVERIFY(!b->isChecked());
+    QCOMPARE(selected().size(), 4);
+    f->close();
 }
 
 void TestOptions::statisticsTexts_data()

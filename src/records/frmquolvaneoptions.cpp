@@ -6,6 +6,7 @@
 #include "records/statistics.h"
 #include "windows/windowsize.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -189,6 +190,20 @@ frmquolvaneoptions::frmquolvaneoptions(Game &game)
                         QStringLiteral("btnokplayer"), 5400, 3720, 2895, 375);
     btnokplayer->setFont(comic);
     connect(btnokplayer, &QPushButton::clicked, this, [this] { btnokplayer_Click(); });
+
+    // The four option groups are independent, each an exclusive group of its own. Left to
+    // themselves, option buttons look for their selected sibling among all the option
+    // buttons under their parent, frames included, and a click on the selected slot button
+    // would then find a win counter button and let go of the slot.
+    const auto exclusiveGroup = [this](std::initializer_list<OptionButton *> buttons) {
+        auto *group = new QButtonGroup(this);
+        for (OptionButton *b : buttons)
+            group->addButton(b);
+    };
+    exclusiveGroup({machine[1], machine[2], machine[3], machine[4], machine[5], machine[6]});
+    exclusiveGroup({wincounter[1], wincounter[2]});
+    exclusiveGroup({SSOption1, SSOption2});
+    exclusiveGroup({setspeed[0], setspeed[1], setspeed[2], setspeed[3], setspeed[4]});
 
     // blank runs are part of the texts: never let a label squeeze them
     for (QLabel *l : findChildren<QLabel *>())
