@@ -214,8 +214,11 @@ void TestStartup::designStartsWithHiddenControlsAndNoTimer()
     QVERIFY(d.spinsleft->isVisible());
     QVERIFY(d.spinsleft->text().isEmpty());
     for (GameTimer *t : {d.Timer1, d.Timerscatters, d.Timer4, d.timerwild, d.Timerwincounter, d.timerarrow,
-                         d.Timerrespin, d.timerfreespins})
+                         d.Timerrespin, d.timerfreespins}) {
         QVERIFY2(!t->isEnabled(), qPrintable(t->objectName()));
+        // never a tick before its interval is up (a coarse timer may fire 5 % early)
+        QVERIFY2(t->timerType() == Qt::PreciseTimer, qPrintable(t->objectName()));
+    }
     QCOMPARE(d.Timer1->interval(), 150);
     QCOMPARE(d.Timerrespin->interval(), 4000);
     QVERIFY(rig.g().keyPreview);

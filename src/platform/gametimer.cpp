@@ -4,6 +4,7 @@ GameTimer::GameTimer(const QString &name, int intervalMs, QObject *parent) : QOb
 {
     setObjectName(name);
     m_timer.setInterval(intervalMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
 }
 

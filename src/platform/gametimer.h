@@ -1,7 +1,9 @@
 #pragma once
 // A window timer: Enabled on or off, fixed interval. The first tick comes one interval
-// after switching on; switching on a timer that runs already changes nothing; switching
-// off stops further ticks at once. Qt never fires a timer again while its own tick runs.
+// after switching on, never earlier, and later ticks keep the interval (a precise Qt timer:
+// the default coarse one may fire up to 5 % early); switching on a timer that runs already
+// changes nothing; switching off stops further ticks at once. Qt never fires a timer again
+// while its own tick runs.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -14,6 +16,7 @@ public:
     void setEnabled(bool on);
     bool isEnabled() const { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
+    Qt::TimerType timerType() const { return m_timer.timerType(); }
     void onTick(std::function<void()> handler) { m_handler = std::move(handler); }
     // Runs the tick handler as the timer would (tests call this directly).
     void tick() { if (m_handler) m_handler(); }
