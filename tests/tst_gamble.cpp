@@ -79,18 +79,28 @@ void TestGamble::entryAndCollectMoney_data()
     QTest::addColumn<int>("collected");
     QTest::addColumn<int>("bankAfter");
     QTest::addColumn<int>("totalGrowth");
+    QTest::addColumn<int>("total"); // the total won before the entry
 
-    QTest::newRow("win 40, collect at once") << 900 << 40 << 0 << QList<int>{} << 40 << 860 << 40 << 900 << 0;
-    QTest::newRow("win 40, one red pick won") << 900 << 40 << 0 << QList<int>{1} << 40 << 860 << 80 << 940 << 40;
-    QTest::newRow("win 40, two red picks won") << 900 << 40 << 0 << QList<int>{3, 1} << 40 << 860 << 160 << 1020 << 120;
+    QTest::newRow("win 40, collect at once") << 900 << 40 << 0 << QList<int>{} << 40 << 860 << 40 << 900 << 0 << 5000;
+    QTest::newRow("win 40, one red pick won") << 900 << 40 << 0 << QList<int>{1} << 40 << 860 << 80 << 940 << 40 << 5000;
+    QTest::newRow("win 40, two red picks won") << 900 << 40 << 0 << QList<int>{3, 1} << 40 << 860 << 160 << 1020 << 120 << 5000;
     // the series total is the stake, not the last free spin's 30; the total won grows by
     // the stake less the last spin's win
     QTest::newRow("free-spin total 250, collect at once")
-        << 1000 << 30 << 250 << QList<int>{} << 250 << 750 << 250 << 1000 << 220;
+        << 1000 << 30 << 250 << QList<int>{} << 250 << 750 << 250 << 1000 << 220 << 5000;
     QTest::newRow("free-spin total 250, red pick won")
-        << 1000 << 30 << 250 << QList<int>{3} << 250 << 750 << 500 << 1250 << 470;
-    QTest::newRow("free-spin total 0") << 700 << 0 << 0 << QList<int>{} << 0 << 700 << 0 << 700 << 0;
-    QTest::newRow("credits zeroed while offered") << 0 << 40 << 0 << QList<int>{} << 40 << -40 << 40 << 0 << 0;
+        << 1000 << 30 << 250 << QList<int>{3} << 250 << 750 << 500 << 1250 << 470 << 5000;
+    QTest::newRow("free-spin total 0") << 700 << 0 << 0 << QList<int>{} << 0 << 700 << 0 << 700 << 0 << 5000;
+    QTest::newRow("credits zeroed while offered") << 0 << 40 << 0 << QList<int>{} << 40 << -40 << 40 << 0 << 0 << 5000;
+    // the collect books total + atrisk - spinwin in 32-bit steps: when total + atrisk already
+    // leaves the range, the whole booking is skipped even though the end result would fit
+    const int top = 2147483647;
+    QTest::newRow("total + atrisk just fits")
+        << 5000 << 1000 << 0 << QList<int>{1} << 1000 << 4000 << 2000 << 6000 << 1000 << top - 2000;
+    QTest::newRow("total + atrisk leaves the range")
+        << 5000 << 1000 << 0 << QList<int>{1} << 1000 << 4000 << 2000 << 6000 << 0 << top - 1500;
+    QTest::newRow("free-spin total, total + atrisk leaves the range")
+        << 1000 << 30 << 250 << QList<int>{} << 250 << 750 << 250 << 1000 << 0 << top - 240;
 }
 
 void TestGamble::entryAndCollectMoney()
@@ -104,10 +114,11 @@ void TestGamble::entryAndCollectMoney()
     QFETCH(int, collected);
     QFETCH(int, bankAfter);
     QFETCH(int, totalGrowth);
+    QFETCH(int, total);
 
     Rig rig;
     rig.start();
-    offer(rig, bank, spinwin, takenwin);
+    offer(rig, bank, spinwin, takenwin, total);
     Design &d = rig.d();
     enter(rig);
 
@@ -115,7 +126,7 @@ void TestGamble::entryAndCollectMoney()
     QCOMPARE(rig.s().takenwin, 0);
     QCOMPARE(rig.rec().bank, bankAtEntry);
     QCOMPARE(d.PANELBANK->text(), QString::number(bankAtEntry));
-    QCOMPARE(rig.rec().total, 5000);
+    QCOMPARE(rig.rec().total, total);
     QCOMPARE(d.LABWIN->text(), QString::number(stake));
     QCOMPARE(d.lblwin->text(), dollarText(stake));
     QCOMPARE(d.risklab->text(), QStringLiteral("At Risk  %1").arg(stake));
@@ -133,7 +144,7 @@ void TestGamble::entryAndCollectMoney()
     d.cancelbet->setValue(1);
     QCOMPARE(rig.rec().bank, bankAfter);
     QCOMPARE(d.PANELBANK->text(), QString::number(bankAfter));
-    QCOMPARE(rig.rec().total, 5000 + totalGrowth);
+    QCOMPARE(rig.rec().total, total + totalGrowth);
     QCOMPARE(d.LABWIN->text(), QString::number(collected));
     QCOMPARE(d.lblwin->text(), dollarText(collected));
     QCOMPARE(rig.soundNames(), QStringList{QStringLiteral("wave107")});

@@ -110,8 +110,11 @@ void CardGamble::cancelbet_Click()
     addChecked(g.rec.bank, s.atrisk);
     // The total won grows by what the gamble added to the last spin's win. After a
     // free-spin series the stake is the series total, which was booked spin by spin, so
-    // collecting it counts the difference to the last spin's win once more.
-    assignChecked(g.rec.total, qint64(g.rec.total) + s.atrisk - s.spinwin);
+    // collecting it counts the difference to the last spin's win once more. One statement
+    // in 32-bit steps: when total + atrisk already leaves the range, total stays.
+    const qint64 withStake = qint64(g.rec.total) + s.atrisk;
+    if (fits<qint32>(withStake))
+        assignChecked(g.rec.total, withStake - s.spinwin);
 
     g.playsound(g.snd.wave107);
     g.refreshcreditmeters();
