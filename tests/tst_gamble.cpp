@@ -56,6 +56,7 @@ class TestGamble : public QObject {
 private slots:
     void entryAndCollectMoney_data();
     void entryAndCollectMoney();
+    void freshStartOffersNoGamble();
     void entryTurnsTheWindowOverToTheGamble();
     void collectReturnsToTheBaseGame();
     void pickAgainstCard_data();
@@ -148,6 +149,22 @@ void TestGamble::entryAndCollectMoney()
     QCOMPARE(d.LABWIN->text(), QString::number(collected));
     QCOMPARE(d.lblwin->text(), dollarText(collected));
     QCOMPARE(rig.soundNames(), QStringList{QStringLiteral("wave107")});
+}
+
+// The double-up button is offered only after a win: at start it is there but cannot be pressed.
+void TestGamble::freshStartOffersNoGamble()
+{
+    Rig rig;
+    rig.start();
+    Design &d = rig.d();
+    rig.sound->played.clear();
+    QVERIFY(d.doublebutton->isVisible());
+    QVERIFY(!d.doublebutton->isEnabled());
+    QTest::mouseClick(d.doublebutton, Qt::LeftButton);
+    QVERIFY(!d.pandouble->isVisible());
+    QVERIFY(rig.sound->played.isEmpty());
+    QVERIFY(rig.g().keyPreview);
+    QVERIFY(baseButtonsEnabled(rig, true));
 }
 
 void TestGamble::entryTurnsTheWindowOverToTheGamble()

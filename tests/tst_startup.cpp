@@ -209,6 +209,8 @@ void TestStartup::designStartsWithHiddenControlsAndNoTimer()
     QVERIFY(!d.pandouble->isVisible());
     QVERIFY(!d.arrowpicture->isVisible());
     QVERIFY(!d.takewin->isVisible());
+    QVERIFY(d.doublebutton->isVisible());
+    QVERIFY(!d.doublebutton->isEnabled()); // offered only after a win
     QVERIFY(!d.LABTHISWIN->isVisible());
     QVERIFY(!d.Lblcurrentwin->isVisible());
     QVERIFY(d.spinsleft->isVisible());

@@ -161,6 +161,7 @@ void buildDesign(Design &d, QMainWindow *w)
     for (int i = 1; i <= 6; ++i)
         d.play[i] = button(c, indexed("play", i), rowLeft[i], 6000, 1330, 600, art(playFaces[i]));
     d.doublebutton = button(c, QStringLiteral("doublebutton"), 8040, 5400, 1395, 1200, art("doublebutton"));
+    d.doublebutton->setEnabled(false); // offered only after a win
     d.takewin = button(c, QStringLiteral("takewin"), 6000, 5640, 2115, 600, art("takewin"));
     d.takewin->hide();
 
