@@ -1,6 +1,6 @@
 #!/bin/bash
 # End-to-end: starts the real game under Xvfb and drives it as a player would.
-# Usage: run.sh path/to/quolvane     (E2E_SHOTS=dir keeps screenshots)
+# Usage: run.sh build/quolvane_e2e     (E2E_SHOTS=dir keeps screenshots)
 set -u
 GAME=$(readlink -f "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,4 @@
-#include "platform/scripteddraws.h"
+#include "scripteddraws.h"
 #include <QString>
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Draws that first hand out a fixed list, then defer to another generator. The
-// end-to-end test sets QUOLVANE_DRAWS="3,17,..." to play a known game in the real program.
+// end-to-end test sets QUOLVANE_DRAWS="3,17,..." to play a known game in quolvane_e2e.
 #include "platform/services.h"
 #include <QList>
 #include <memory>
