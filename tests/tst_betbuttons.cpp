@@ -26,6 +26,8 @@ private slots:
     void spaceReachesTheKeyPreview();
     void keysThroughTheWindow_data();
     void keysThroughTheWindow();
+    void accessLetterAfterAlt_data();
+    void accessLetterAfterAlt();
 };
 
 void TestBetButtons::lineButtons_data()
@@ -292,6 +294,45 @@ void TestBetButtons::keysThroughTheWindow()
     QCOMPARE(rig.soundNames().contains(QStringLiteral("wave125")), refused);
     QCOMPARE(!rig.d().pannomoney->isHidden(), refused);
     QCOMPARE(!rig.draws->asked.isEmpty(), spins);
+}
+
+// An access letter typed after Alt runs its menu item (a P was once made a Space, which
+// chose the first item, About); the focus then goes back where it was.
+void TestBetButtons::accessLetterAfterAlt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("window"); // the one window shown afterwards
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<bool>("focusBack"); // on the bet button again, out of the menu bar
+    QTest::newRow("P: the pay table") << int(Qt::Key_P) << "quolvanepays" << 100000 << false;
+    QTest::newRow("Z: zero credit") << int(Qt::Key_Z) << "quolvane" << 0 << true;
+    QTest::newRow("x: no item, the menu bar keeps the keys") << int(Qt::Key_X) << "quolvane" << 100000 << false;
+}
+
+void TestBetButtons::accessLetterAfterAlt()
+{
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    QFETCH(int, bank);
+    QFETCH(bool, focusBack);
+    Rig rig;
+    startWithCredit(rig);
+    rig.s().betperline = 2;
+    QApplication::setActiveWindow(rig.w.get());
+    rig.d().play[1]->setFocus();
+    if (QApplication::focusWidget() != rig.d().play[1])
+        QSKIP("no keyboard focus on this platform");
+    QTest::keyPress(rig.w.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(rig.w.get(), Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QStringList shown;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            shown << top->objectName();
+    QCOMPARE(shown, QStringList{window});
+    QCOMPARE(rig.rec().bank, bank);
+    QCOMPARE(QApplication::focusWidget() == rig.d().play[1], focusBack);
+    QVERIFY(rig.draws->asked.isEmpty());
 }
 
 QTEST_MAIN(TestBetButtons)

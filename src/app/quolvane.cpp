@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
 quolvane::quolvane(Services &services, QWidget *parent)
@@ -129,16 +130,42 @@ void quolvane::closeEvent(QCloseEvent *event)
 }
 
 // ------------------------------------------------------------------ key preview
+namespace {
+// After Alt is pressed and released, an access letter runs its menu item at once, as on the
+// platform the game was made for; Qt would only highlight an item without a menu of its own
+// (and every item here is one). The menu bar is left first, so the item runs as from the mouse.
+bool runAccessLetter(QMenuBar *bar, const QKeyEvent &event)
+{
+    const QString text = event.text();
+    if (text.size() != 1 || (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    const QChar letter = text.at(0).toUpper();
+    for (QAction *item : bar->actions()) {
+        const QString caption = item->text();
+        const int amp = caption.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= caption.size() || caption.at(amp + 1).toUpper() != letter)
+            continue;
+        if (item->menu() || !item->isEnabled() || !item->isVisible())
+            return false;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar, &escape); // the menu bar gives the focus back
+        item->trigger();
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 bool quolvane::keyPreview(QObject *target, QKeyEvent *event)
 {
-    if (!g.keyPreview || m_replacing)
-        return false;
     auto *w = qobject_cast<QWidget *>(target);
     if (!w || w->window() != this)
         return false;
     // Keys for the menus are theirs alone: after Alt is pressed and released the menu bar
     // holds the focus (an open menu is a window of its own, so its keys never come here).
-    if (qobject_cast<QMenuBar *>(w))
+    if (auto *bar = qobject_cast<QMenuBar *>(w))
+        return runAccessLetter(bar, *event);
+    if (!g.keyPreview || m_replacing)
         return false;
     const int typed = typedCharacter(*event); // Ctrl+A is 1; Alt+letter opens the menus
     if (typed < 0)
