@@ -32,8 +32,9 @@ private:
     bool m_dim = true;
 };
 
-// A 3D option button. Buttons with the same parent form one exclusive group.
-// select() selects it from code and runs its click handler at once.
+// A 3D option button. Left alone, it is exclusive with every option button under its
+// parent, those inside frames included: a window with several groups gives each its own
+// QButtonGroup. select() selects it from code and runs its click handler at once.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
