@@ -190,9 +190,11 @@ frmquolvaneoptions::frmquolvaneoptions(Game &game)
     btnokplayer->setFont(comic);
     connect(btnokplayer, &QPushButton::clicked, this, [this] { btnokplayer_Click(); });
 
-    // blank runs are part of the texts: never let a label squeeze them
-    for (QLabel *l : findChildren<QLabel *>())
+    // blank runs are part of the texts: never let a label squeeze them; text from the top
+    for (QLabel *l : findChildren<QLabel *>()) {
         l->setTextFormat(Qt::PlainText);
+        setLabelAlignment(l, l->alignment());
+    }
 }
 
 // ------------------------------------------------------------------ helpers
