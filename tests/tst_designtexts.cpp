@@ -20,8 +20,8 @@
 
 namespace {
 
-// The widest name a player types that the design's slot buttons were made for: twelve
-// characters, mixed case, shown in upper case on the buttons.
+// A long name a player types, as wide as the design's slot buttons were made for: twelve
+// characters, mixed case, shown in upper case on the buttons (76 of their 83 pixels).
 const QString kLongName = QStringLiteral("Maximiliano1");
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -148,6 +148,7 @@ void TestDesignTexts::standInsResolve_data()
     QTest::newRow("MS Sans Serif 8.25") << "MS Sans Serif" << 8.25 << false << "Liberation Sans" << 11;
     QTest::newRow("MS Sans Serif 9.75 bold") << "MS Sans Serif" << 9.75 << true << "Liberation Sans" << 13;
     QTest::newRow("Comic Sans MS 8.25") << "Comic Sans MS" << 8.25 << false << "Comic Neue" << 11;
+    QTest::newRow("Comic Sans MS 8.25 bold") << "Comic Sans MS" << 8.25 << true << "Comic Neue" << 11;
     QTest::newRow("Comic Sans MS 14.25 bold") << "Comic Sans MS" << 14.25 << true << "Comic Neue" << 19;
     QTest::newRow("Times New Roman 9") << "Times New Roman" << 9.0 << true << "Liberation Serif" << 12;
 }
@@ -195,6 +196,8 @@ void TestDesignTexts::captionsFit_data()
     row("options", "lblcurrentplayer", currentPlayerText(kLongName, 4));
     for (int n = 1; n <= 6; ++n)
         row("options", qPrintable(QStringLiteral("machine(%1)").arg(n)), longName);
+    row("options", "machine(1)", QStringLiteral("JACQUELINE12"));
+    row("options", "machine(1)", QStringLiteral("ELIZABETH123"));
     row("options", "machine(1)", slotCaption(QString()));
     const char *stats[6] = {"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"};
     PlayerRecord big;
