@@ -7,8 +7,5 @@
 void installFontSubstitutes();
 
 // The stand-in for a design font: "Comic Sans MS" 8.25 pt bold is Comic Neue, 11 pixels,
-// bold, narrowed as far as Comic Neue runs wider than Comic Sans MS.
+// bold, narrowed to 92 per cent.
 QFont designFont(const char *family, double points, bool bold);
-
-// The family that stands in for a design face ("Comic Sans MS" -> "Comic Neue").
-QString standInFamily(const char *family);
