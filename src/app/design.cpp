@@ -10,21 +10,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
-
-QFont designFont(const char *family, double points, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 namespace {
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
@@ -41,14 +26,14 @@ W *place(W *w, const QString &name, int left, int top, int width, int height)
 
 // A label with a transparent background; "auto" labels get the room to the right edge.
 QLabel *label(QWidget *parent, const QString &name, int left, int top, int width, int height,
-              const QFont &font, QColor colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+              const QFont &font, QColor colour, Qt::Alignment align = Qt::AlignLeft)
 {
     auto *l = place(new QLabel(parent), name, left, top, width, height);
     l->setFont(font);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);
-    l->setAlignment(align);
+    setLabelAlignment(l, align);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -56,7 +41,7 @@ QLabel *label(QWidget *parent, const QString &name, int left, int top, int width
 QLabel *autoLabel(QWidget *parent, const QString &name, int left, int top, const QFont &font, QColor colour)
 {
     const int clientRight = 9690;
-    return label(parent, name, left, top, clientRight - left, 600, font, colour, Qt::AlignLeft | Qt::AlignTop);
+    return label(parent, name, left, top, clientRight - left, 600, font, colour);
 }
 
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height, const QPixmap &pm)
@@ -183,7 +168,7 @@ void buildDesign(Design &d, QMainWindow *w)
     QWidget *p = d.pandouble;
     const QColor white(255, 255, 255);
     d.risklab = label(p, QStringLiteral("risklab"), 480, 50, 2895, 400, designFont("Comic Sans MS", 18, true), white,
-                      Qt::AlignCenter);
+                      Qt::AlignHCenter);
     d.lblsuit = label(p, QStringLiteral("lblsuit"), 240, 525, 2610, 405, designFont("Times New Roman", 9.75, true), white);
     d.lblsuit->hide();
     d.lblblackred = label(p, QStringLiteral("lblblackred"), 240, 750, 2055, 255,
@@ -203,7 +188,7 @@ void buildDesign(Design &d, QMainWindow *w)
         d.historypic[k]->hide();
     }
     d.Lblpasthistory = label(p, QStringLiteral("Lblpasthistory"), 600, 4440, 2535, 300,
-                             designFont("Comic Sans MS", 12, true), white, Qt::AlignCenter);
+                             designFont("Comic Sans MS", 12, true), white, Qt::AlignHCenter);
     d.Lblpasthistory->setText(QStringLiteral("past history"));
     d.gamblewin = picture(p, QStringLiteral("gamblewin"), 705, 4740, 2250, 450, art("gamblewin"));
     d.gamblewin->hide();

@@ -2,6 +2,7 @@
 // The main window's design: every control by its design name. Arrays are indexed as the
 // design indexes them ("play(1)" is play[1]; entry 0 is unused). Every control also
 // carries its design name as objectName ("play(1)", "flasher(15)", "LABWIN").
+#include "platform/designfonts.h"
 #include "platform/picturelist.h"
 
 class QAction;
@@ -67,7 +68,3 @@ struct Design {
 class QMainWindow;
 // Builds the whole design into the main window: controls, pictures, fonts, timers, menus.
 void buildDesign(Design &d, QMainWindow *window);
-
-// Maps the Windows font names of the designs to installed look-alikes.
-void installFontSubstitutes();
-QFont designFont(const char *family, double points, bool bold);

@@ -1,7 +1,10 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOption>
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
@@ -42,6 +45,34 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 void PictureButton::keyPressEvent(QKeyEvent *e) { e->ignore(); }
 void PictureButton::keyReleaseEvent(QKeyEvent *e) { e->ignore(); }
+
+namespace {
+// The application's style with the option buttons' caption 3 pixels from the indicator, so
+// the reel speed digits fit their 25-pixel buttons and a 12-character name its slot button.
+class OptionButtonStyle : public QProxyStyle {
+public:
+    OptionButtonStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+} // namespace
+
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
+{
+    static QPointer<OptionButtonStyle> style;
+    if (!style)
+        style = new OptionButtonStyle;
+    setStyle(style);
+}
+
+void setLabelAlignment(QLabel *label, Qt::Alignment horizontal)
+{
+    label->setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
 
 Panel3D::Panel3D(QWidget *parent) : QLabel(parent)
 {

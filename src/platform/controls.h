@@ -34,13 +34,18 @@ private:
 
 // A 3D option button. Left alone, it is exclusive with every option button under its
 // parent, those inside frames included: a window with several groups gives each its own
-// QButtonGroup. select() selects it from code and runs its click handler at once.
+// QButtonGroup. select() selects it from code and runs its click handler at once. Its
+// caption starts close beside the round indicator, as the design's option buttons draw it.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
-    explicit OptionButton(QWidget *parent = nullptr) : QRadioButton(parent) {}
+    explicit OptionButton(QWidget *parent = nullptr);
     void select() { setChecked(true); emit clicked(true); }
 };
+
+// Labels of the designs draw their text from the label's top edge; the design's alignment
+// only places it left, centred or right.
+void setLabelAlignment(QLabel *label, Qt::Alignment horizontal);
 
 // The 3D panel: a raised box with a centred caption.
 class Panel3D : public QLabel {

@@ -205,9 +205,11 @@ frmquolvaneoptions::frmquolvaneoptions(Game &game)
     exclusiveGroup({SSOption1, SSOption2});
     exclusiveGroup({setspeed[0], setspeed[1], setspeed[2], setspeed[3], setspeed[4]});
 
-    // blank runs are part of the texts: never let a label squeeze them
-    for (QLabel *l : findChildren<QLabel *>())
+    // blank runs are part of the texts: never let a label squeeze them; text from the top
+    for (QLabel *l : findChildren<QLabel *>()) {
         l->setTextFormat(Qt::PlainText);
+        setLabelAlignment(l, l->alignment());
+    }
 }
 
 // ------------------------------------------------------------------ helpers
