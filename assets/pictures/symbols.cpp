@@ -141,9 +141,16 @@ void drawHeaddress(QPainter &p)
     rosette(p, QPointF(84, 88), 8, {kTurquoise, kBeadWhite, kBeadRed, kBeadYellow});
 }
 
+void portraitBackdrop(QPainter &p, const QColor &inner, const QColor &outer);
+void scaleAbout(QPainter &p, const QPointF &c, double s);
+
 // ---------------------------------------------------------------- webhoop
+// The dreamcatcher pays with the maiden, so it is drawn as large: a dusk disc filling the
+// cell, the hoop across most of it, the feathers hanging to the foot.
 void drawWebhoop(QPainter &p)
 {
+    portraitBackdrop(p, QColor(196, 160, 236), QColor(70, 36, 120));
+    scaleAbout(p, QPointF(50, 38), 1.2);
     const QPointF c(50, 37);
     const double R = 28;
     // a soft turquoise glow behind the hoop
@@ -219,6 +226,7 @@ void drawWebhoop(QPainter &p)
         const QPointF at = polar(c, R + 1, side * 90.0);
         bead(p, at, 2.4, kCoral);
     }
+    p.restore();
 }
 
 // ---------------------------------------------------------------- circular frames
@@ -935,8 +943,11 @@ void drawMoccasin(QPainter &p, const QPointF &at, double angle, double scale, bo
     p.restore();
 }
 
+// The moccasins pay above the letters: a beadwork-blue disc gives them the weight of the
+// portraits, and the pair fills it.
 void drawMoccasins(QPainter &p)
 {
+    portraitBackdrop(p, QColor(140, 190, 240), QColor(26, 50, 130));
     // a soft shadow under the pair
     QRadialGradient shadow(QPointF(50, 90), 40);
     shadow.setColorAt(0, QColor(90, 50, 20, 90));
@@ -944,8 +955,9 @@ void drawMoccasins(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(QPointF(50, 88), 44, 10);
-    drawMoccasin(p, QPointF(31, 51), -9, 1.22, true);
-    drawMoccasin(p, QPointF(69, 49), 9, 1.22, false);
+    drawMoccasin(p, QPointF(31, 52), -9, 1.26, true);
+    drawMoccasin(p, QPointF(69, 50), 9, 1.26, false);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- scatter: the camp at dusk
