@@ -385,6 +385,7 @@ void TestPictures::spinsleftReadsOnItsPlaque()
             }
         }
     QVERIFY(inked > 500);
+    qInfo("lowest contrast behind the text %.2f:1 at %d,%d", worst, at.x(), at.y());
     QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("contrast %1:1 at %2,%3").arg(worst, 0, 'f', 2).arg(at.x()).arg(at.y())));
 }
 

@@ -872,9 +872,12 @@ void drawMoccasin(QPainter &p, const QPointF &at, double angle, double scale, bo
         p.drawLine(c + QPointF(std::sin(a) * 12.5, -std::cos(a) * 14.5), c + QPointF(std::sin(a) * 10.5, -std::cos(a) * 12.5));
     }
     // the ankle opening and the tongue
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 34, 18));
-    p.drawEllipse(QPointF(0, 17), 7.5, 12);
+    QRadialGradient opening(QPointF(0, 20), 11);
+    opening.setColorAt(0, QColor(150, 98, 58));
+    opening.setColorAt(1, QColor(96, 56, 28));
+    p.setPen(QPen(kLeatherDark, 0.7));
+    p.setBrush(opening);
+    p.drawEllipse(QPointF(0, 18), 6.5, 10.5);
     QPainterPath tongue;
     tongue.moveTo(-8, 1);
     tongue.lineTo(8, 1);
@@ -934,12 +937,12 @@ void drawMoccasin(QPainter &p, const QPointF &at, double angle, double scale, bo
     for (int k = 0; k < 16; ++k)
         p.drawLine(QPointF(-10, 2 - k * 2), QPointF(10, 2 - k * 2));
     p.restore();
-    // ties at the front with tin cones
+    // ties at the front, hanging outside the opening, with coral beads
     p.setPen(QPen(kLeatherDark, 0.9));
-    p.drawLine(QPointF(-3, 4), QPointF(-6, 13));
-    p.drawLine(QPointF(3, 4), QPointF(5, 14));
-    bead(p, QPointF(-6, 14), 1.3, QColor(200, 200, 210));
-    bead(p, QPointF(5, 15), 1.3, QColor(200, 200, 210));
+    p.drawLine(QPointF(-7, 3), QPointF(-11, 12));
+    p.drawLine(QPointF(7, 3), QPointF(10.5, 13));
+    bead(p, QPointF(-11, 13), 1.4, kCoral);
+    bead(p, QPointF(10.5, 14), 1.4, kCoral);
     p.restore();
 }
 
