@@ -39,8 +39,12 @@ void TestInfoWindows::aboutOpensAtTheCorner()
     QCOMPARE(about->frameGeometry().height(), px(1815)); // no frame is drawn here
     QCOMPARE(about->width(), px(5730));
     QVERIFY(about->lblTitle->text().contains(QStringLiteral("1.1")));
+    // the credit line is the maker's, and says nothing of how the program was made
+    QVERIFY(about->lblTitle->text().contains(QStringLiteral("Tarnel-Rirer")));
+    QVERIFY(!about->lblTitle->text().contains(QStringLiteral("Qt")));
     QCOMPARE(about->Label2->text(), QStringLiteral("See More Rirer At :-"));
     QCOMPARE(about->cmdtarnel->text(), QStringLiteral("Tarnel-Rirer"));
+    QCOMPARE(about->cmdtarnel->face().size(), about->cmdtarnel->size()); // a face of its own
     // the link button is in view, the etched rule below it is not
     QVERIFY(about->cmdtarnel->geometry().bottom() < about->height());
     QVERIFY(px(2445) > about->height());
@@ -102,6 +106,7 @@ void TestInfoWindows::paytableOpensAndCloses()
     QCOMPARE(pays->size(), QSize(px(7515), px(5685)));
     QCOMPARE(pays->btnunloadpays->text(), QStringLiteral("Close Paytable"));
     QCOMPARE(pays->btnunloadpays->geometry(), pxRect(4500, 5295, 2475, 315));
+    QCOMPARE(pays->btnunloadpays->face().size(), pays->btnunloadpays->size()); // a face of its own
     QVERIFY(rig.d().pannomoney->isHidden());
     if (byButton)
         pays->btnunloadpays->setValue(1);

@@ -1,12 +1,18 @@
 // The game's pictures as the window designs load them: every picture at its design size,
 // every picture list complete, the reel strips drawn from the strip table with one picture
 // per symbol, and the frames of the animations as the animations need them.
+#include "app/design.h"
 #include "app/resources.h"
+#include "fakes/fakes.h"
+#include "platform/controls.h"
 #include "platform/picturelist.h"
+#include "platform/twips.h"
 #include "spin/geometry.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +50,74 @@ int countPixels(const QImage &img, const std::function<bool(QRgb)> &pred)
     return n;
 }
 
+// Relative luminance and contrast ratio as the web's accessibility rules define them.
+double relativeLuminance(QRgb c)
+{
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+double contrast(QRgb a, QRgb b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double grey(QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); }
+
+// Standard deviation of the grey level over a rect of an image.
+double spread(const QImage &img, const QRect &r)
+{
+    double sum = 0, sq = 0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const double g = grey(img.pixel(x, y));
+            sum += g;
+            sq += g * g;
+            ++n;
+        }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, sq / n - mean * mean));
+}
+
+// Pixels of box that belong to no ink and cannot be reached from the box's edge without
+// crossing ink (stepping to any of the eight neighbours, so that the anti-aliased crease
+// where two curves meet does not count): the holes of a shape.
+int holes(const QImage &img, const QRect &box, const std::function<bool(QRgb)> &ink)
+{
+    const int w = box.width(), h = box.height();
+    QVector<char> seen(w * h, 0);
+    QVector<QPoint> todo;
+    auto push = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || ink(img.pixel(box.left() + x, box.top() + y)))
+            return;
+        seen[y * w + x] = 1;
+        todo.append(QPoint(x, y));
+    };
+    for (int x = 0; x < w; ++x) {
+        push(x, 0);
+        push(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        push(0, y);
+        push(w - 1, y);
+    }
+    while (!todo.isEmpty()) {
+        const QPoint q = todo.takeLast();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                push(q.x() + dx, q.y() + dy);
+    }
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            n += !seen[y * w + x] && !ink(img.pixel(box.left() + x, box.top() + y));
+    return n;
+}
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -61,6 +135,14 @@ private slots:
     void wildFramesChangeTheirGround();
     void badgesLetTheWildShowThrough_data();
     void badgesLetTheWildShowThrough();
+    void spinsleftReadsOnItsPlaque_data();
+    void spinsleftReadsOnItsPlaque();
+    void seriesBedCarriesAnOrnament();
+    void suitPipsAreSolid_data();
+    void suitPipsAreSolid();
+    void facesAreNotFlat_data();
+    void facesAreNotFlat();
+    void refusalPanelReadsAtAGlance();
 };
 
 void TestPictures::designSizes_data()
@@ -88,6 +170,9 @@ void TestPictures::designSizes_data()
     row(QStringLiteral("gamblewin"), QSize(150, 30));
     row(QStringLiteral("gamblelose"), QSize(150, 30));
     row(QStringLiteral("paytable"), QSize(500, 378));
+    row(QStringLiteral("pannomoney"), QSize(329, 41));
+    row(QStringLiteral("btnunloadpays"), QSize(165, 21));
+    row(QStringLiteral("cmdtarnel"), QSize(181, 22));
 }
 
 void TestPictures::designSizes()
@@ -248,6 +333,149 @@ void TestPictures::badgesLetTheWildShowThrough()
     // the sparkles move: the four frames differ
     for (int f = first; f < first + 3; ++f)
         QVERIFY(art(listed("ImageList2", f)) != art(listed("ImageList2", f + 1)));
+}
+
+// The free-spin counter is brown on the button bed; behind every pixel of its text the
+// background must give it a contrast of at least 4.5:1.
+void TestPictures::spinsleftReadsOnItsPlaque_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("takewinShown");
+    QTest::newRow("10 to come") << QStringLiteral("     Freespins Remaining  10") << false;
+    QTest::newRow("30 to come") << QStringLiteral("     Freespins Remaining  30") << false;
+    QTest::newRow("88 to come") << QStringLiteral("     Freespins Remaining  88") << false;
+    QTest::newRow("completed") << QStringLiteral("Freespins Completed          ") << true;
+}
+
+void TestPictures::spinsleftReadsOnItsPlaque()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, takewinShown);
+    Rig rig;
+    const Design &d = rig.g().d;
+    QLabel *label = d.spinsleft;
+    // the label's ink, drawn as the label draws it
+    QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter p(&ink);
+        p.setFont(label->font());
+        p.setPen(QColor(128, 64, 0));
+        p.drawText(ink.rect(), int(label->alignment()), text);
+    }
+    const QImage bg = art(QStringLiteral("background"));
+    const QRgb brown = qRgb(128, 64, 0);
+    const QRect covered = takewinShown ? d.takewin->geometry() : QRect();
+    double worst = 100;
+    QPoint at;
+    int inked = 0;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(ink.pixel(x, y)) == 0)
+                continue;
+            const QPoint q = label->pos() + QPoint(x, y);
+            if (covered.contains(q))
+                continue;
+            QVERIFY2(q.x() < bg.width() && q.y() < bg.height(), "the text runs off the window");
+            ++inked;
+            const double c = contrast(brown, bg.pixel(q));
+            if (c < worst) {
+                worst = c;
+                at = q;
+            }
+        }
+    QVERIFY(inked > 500);
+    qInfo("lowest contrast behind the text %.2f:1 at %d,%d", worst, at.x(), at.y());
+    QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("contrast %1:1 at %2,%3").arg(worst, 0, 'f', 2).arg(at.x()).arg(at.y())));
+}
+
+// While a series runs the buttons are hidden: the bed beside the plaque is not left bare.
+void TestPictures::seriesBedCarriesAnOrnament()
+{
+    const QImage bg = art(QStringLiteral("background"));
+    // left of the counter, and the strip below it, between the bed's rims
+    for (const QRect &r : {QRect(14, 364, 240, 30), QRect(14, 406, 610, 32)})
+        QVERIFY2(spread(bg, r) > 18.0, qPrintable(QStringLiteral("%1,%2 %3x%4: spread %5")
+                                                     .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                                     .arg(spread(bg, r))));
+}
+
+// Every suit pip is one solid shape: no ground shows through inside it.
+void TestPictures::suitPipsAreSolid_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("box");  // the pip and a little ground round it
+    QTest::addColumn<bool>("red");
+    const char *suits[4] = {"heart", "club", "diamond", "spade"};
+    for (int s = 1; s <= 4; ++s) {
+        const bool red = s == 1 || s == 3;
+        QTest::addRow("ace of %ss", suits[s - 1]) << s << QRect(22, 48, 57, 57) << red;
+        QTest::addRow("ace of %ss, corner", suits[s - 1]) << s << QRect(4, 23, 16, 16) << red;
+        QTest::addRow("ace of %ss, other corner", suits[s - 1]) << s << QRect(81, 114, 16, 16) << red;
+        QTest::addRow("%s icon", suits[s - 1]) << s + 5 << QRect(6, 6, 38, 38) << red;
+    }
+}
+
+void TestPictures::suitPipsAreSolid()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, box);
+    QFETCH(bool, red);
+    const QImage img = art(listed("imagelistcards", index));
+    const auto ink = [red](QRgb c) {
+        return red ? qRed(c) - qGreen(c) > 70 : grey(c) < 150;
+    };
+    const int inkPixels = countPixels(img.copy(box), ink);
+    QVERIFY2(inkPixels > box.width() * box.height() / 6, qPrintable(QString::number(inkPixels)));
+    const int h = holes(img, box, ink);
+    QVERIFY2(h == 0, qPrintable(QStringLiteral("%1 ground pixels inside the pip").arg(h)));
+}
+
+// The faces of the refusal panel and the pay table's button are bevelled plaques, not
+// flat slabs: lit towards the top, shaded towards the foot, and a ground that varies.
+void TestPictures::facesAreNotFlat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pannomoney") << QStringLiteral("pannomoney");
+    QTest::newRow("btnunloadpays") << QStringLiteral("btnunloadpays");
+    QTest::newRow("cmdtarnel") << QStringLiteral("cmdtarnel");
+    QTest::newRow("takewin") << QStringLiteral("takewin");
+}
+
+void TestPictures::facesAreNotFlat()
+{
+    QFETCH(QString, name);
+    const QImage img = art(name);
+    QVERIFY2(!img.isNull(), qPrintable(name));
+    const int w = img.width(), h = img.height();
+    QCOMPARE(countPixels(img, [](QRgb c) { return qAlpha(c) == 255; }), w * h);
+    double top = 0, bottom = 0;
+    for (int x = w / 4; x < 3 * w / 4; ++x) {
+        top += grey(img.pixel(x, h / 5));
+        bottom += grey(img.pixel(x, h - 1 - h / 5));
+    }
+    QVERIFY2(top > bottom + 20 * (w / 2), qPrintable(QStringLiteral("upper rim %1, lower rim %2").arg(top / (w / 2)).arg(bottom / (w / 2))));
+    QVERIFY2(spread(img, img.rect()) > 25.0, qPrintable(QString::number(spread(img, img.rect()))));
+    // not white: the face belongs to the cabinet, not to the desktop
+    const int white = countPixels(img, [](QRgb c) { return grey(c) > 235; });
+    QVERIFY2(white < w * h / 4, qPrintable(QString::number(white)));
+}
+
+// "Not enough credit !" as the player sees it: the panel's face, with its text large and
+// bold enough to read at a glance.
+void TestPictures::refusalPanelReadsAtAGlance()
+{
+    Rig rig;
+    Panel3D *panel = rig.g().d.pannomoney;
+    QCOMPARE(panel->text(), QStringLiteral("Not enough credit !"));
+    QVERIFY(!panel->face().isNull());
+    QVERIFY(panel->font().bold());
+    QVERIFY2(QFontMetrics(panel->font()).capHeight() >= 14, qPrintable(QString::number(QFontMetrics(panel->font()).capHeight())));
+    const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), QSize(px(4935), px(615)));
+    QVERIFY(spread(shown, shown.rect()) > 25.0);
+    const int white = countPixels(shown, [](QRgb c) { return grey(c) > 235; });
+    QVERIFY2(white < shown.width() * shown.height() / 4, qPrintable(QString::number(white)));
 }
 
 QTEST_MAIN(TestPictures)

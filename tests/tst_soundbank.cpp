@@ -10,7 +10,9 @@
 #include <QMediaDevices>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,97 @@ double sampleAt(const QByteArray &img, const Chunk &data, int bits, qsizetype k)
     if (bits == 8)
         return (quint8(img[data.at + k]) - 128) / 128.0;
     return qint16(le16(img, data.at + 2 * k)) / 32768.0;
+}
+
+// The samples of a clip as built, -1..1, with its rate.
+struct Samples {
+    std::vector<double> v;
+    int rate = 0;
+};
+Samples samplesOf(int id)
+{
+    initGameResources();
+    const QByteArray img = readWaveResource(QStringLiteral("RESOURCE_ID_%1").arg(id));
+    const QList<Chunk> chunks = chunksOf(img);
+    Chunk fmt{}, data{};
+    for (const Chunk &c : chunks) {
+        if (c.id == "fmt ")
+            fmt = c;
+        if (c.id == "data")
+            data = c;
+    }
+    Samples s;
+    if (!fmt.size || !data.size)
+        return s;
+    const int bits = le16(img, fmt.at + 14);
+    s.rate = int(le32(img, fmt.at + 4));
+    for (qsizetype k = 0; k < data.size / (bits / 8); ++k)
+        s.v.push_back(sampleAt(img, data, bits, k));
+    return s;
+}
+
+double rms(const std::vector<double> &v)
+{
+    double sum = 0;
+    for (double x : v)
+        sum += x * x;
+    return v.empty() ? 0 : std::sqrt(sum / v.size());
+}
+
+// In-place radix-2 FFT of re/im (size a power of two).
+void fft(std::vector<double> &re, std::vector<double> &im)
+{
+    const size_t n = re.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) {
+            std::swap(re[i], re[j]);
+            std::swap(im[i], im[j]);
+        }
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const double a = -2 * M_PI / len;
+        for (size_t i = 0; i < n; i += len)
+            for (size_t k = 0; k < len / 2; ++k) {
+                const double wr = std::cos(a * k), wi = std::sin(a * k);
+                const double xr = re[i + k + len / 2] * wr - im[i + k + len / 2] * wi;
+                const double xi = re[i + k + len / 2] * wi + im[i + k + len / 2] * wr;
+                re[i + k + len / 2] = re[i + k] - xr;
+                im[i + k + len / 2] = im[i + k] - xi;
+                re[i + k] += xr;
+                im[i + k] += xi;
+            }
+    }
+}
+
+// Energy of a clip in the bands below 300 Hz, 300 Hz to 1 kHz, 1 to 4 kHz and above 4 kHz,
+// in dB: Hann-windowed frames of 2048 samples, half overlapping, power summed.
+QVector<double> bandLevels(const Samples &s)
+{
+    const double edges[5] = {20, 300, 1000, 4000, 1e9};
+    QVector<double> energy(4, 1e-20);
+    const size_t n = 2048;
+    std::vector<double> padded = s.v;
+    if (padded.size() < n)
+        padded.resize(n, 0.0);
+    for (size_t at = 0; at + n <= padded.size(); at += n / 2) {
+        std::vector<double> re(n), im(n, 0.0);
+        for (size_t k = 0; k < n; ++k)
+            re[k] = padded[at + k] * (0.5 - 0.5 * std::cos(2 * M_PI * k / (n - 1)));
+        fft(re, im);
+        for (size_t k = 1; k < n / 2; ++k) {
+            const double f = double(k) * s.rate / n;
+            for (int b = 0; b < 4; ++b)
+                if (f >= edges[b] && f < edges[b + 1])
+                    energy[b] += re[k] * re[k] + im[k] * im[k];
+        }
+    }
+    for (double &e : energy)
+        e = 10 * std::log10(e);
+    return energy;
 }
 
 // Building blocks for hand-made images.
@@ -176,6 +269,40 @@ private slots:
             if (k != 118)
                 seen.insert(readWaveResource(QStringLiteral("RESOURCE_ID_%1").arg(k)));
         QCOMPARE(seen.size(), 24);
+    }
+
+    // Laptop speakers give little below 300 Hz: the sounds heard most often must carry
+    // enough of themselves between 1 and 4 kHz to be heard there.
+    void clipsReachSmallSpeakers_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("reel stop") << 116;
+        QTest::newRow("free-spin drums") << 117;
+    }
+    void clipsReachSmallSpeakers()
+    {
+        QFETCH(int, id);
+        const QVector<double> level = bandLevels(samplesOf(id));
+        const double strongest = *std::max_element(level.begin(), level.end());
+        const QString bands = QStringLiteral("bands (dB): <300 %1, 300-1k %2, 1k-4k %3, >4k %4")
+                                  .arg(level[0], 0, 'f', 1).arg(level[1], 0, 'f', 1)
+                                  .arg(level[2], 0, 'f', 1).arg(level[3], 0, 'f', 1);
+        qInfo("%s", qPrintable(bands));
+        QVERIFY2(level[2] >= strongest - 15.0, qPrintable(bands));
+        // and they keep their weight: the low band still carries the most
+        QVERIFY2(level[0] >= strongest - 6.0, qPrintable(bands));
+    }
+
+    // A lost pick or a refused spin must not shout louder than any win.
+    void buzzIsQuieterThanEveryWin()
+    {
+        const double buzz = rms(samplesOf(125).v);
+        qInfo("buzz RMS %.4f", buzz);
+        for (int id : {101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115}) {
+            const double win = rms(samplesOf(id).v);
+            QVERIFY2(buzz < win, qPrintable(QStringLiteral("buzz %1, win %2: %3").arg(buzz).arg(id).arg(win)));
+        }
+        QVERIFY2(buzz > 0.03, qPrintable(QString::number(buzz))); // still clearly heard
     }
 
     // ---- the bank ----

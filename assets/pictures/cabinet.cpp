@@ -76,6 +76,108 @@ void smallMedallion(QPainter &p, const QPointF &c, double r)
     p.restore();
 }
 
+// A beaded diamond: turquoise, coral or yellow with a white bead at its heart.
+void beadedDiamond(QPainter &p, const QPointF &c, double rx, double ry, const QColor &fill)
+{
+    QPainterPath d;
+    d.moveTo(c + QPointF(0, -ry));
+    d.lineTo(c + QPointF(rx, 0));
+    d.lineTo(c + QPointF(0, ry));
+    d.lineTo(c + QPointF(-rx, 0));
+    d.closeSubpath();
+    p.setPen(QPen(QColor(20, 10, 4), 1.0));
+    p.setBrush(fill);
+    p.drawPath(d);
+    QPainterPath inner;
+    inner.moveTo(c + QPointF(0, -ry * 0.5));
+    inner.lineTo(c + QPointF(rx * 0.5, 0));
+    inner.lineTo(c + QPointF(0, ry * 0.5));
+    inner.lineTo(c + QPointF(-rx * 0.5, 0));
+    inner.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(darker(fill, 0.45));
+    p.drawPath(inner);
+    bead(p, c, qMin(rx, ry) * 0.22, kBeadWhite);
+}
+
+// What the button bed shows while the buttons are hidden during a free-spin series (in
+// the base game the buttons cover all of it). The free-spin counter, brown text from
+// x 267, y 367, stands on a cream plaque; beside it a "Free Spins" title between feathers,
+// and below it a beaded belt of diamonds and rosettes.
+void seriesBed(QPainter &p, const QRectF &bed)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // the counter's plaque: a cream board with a turquoise rim, like the meter boxes
+    const QRectF board(261, bed.top() + 6, 628 - 261, 44);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawRoundedRect(board.translated(1.5, 2), 7, 7);
+    QLinearGradient cream(board.topLeft(), board.bottomLeft());
+    cream.setColorAt(0, QColor(255, 251, 238));
+    cream.setColorAt(0.55, QColor(248, 236, 206));
+    cream.setColorAt(1, QColor(236, 218, 180));
+    p.setPen(QPen(kTurquoiseDark, 3));
+    p.setBrush(cream);
+    p.drawRoundedRect(board, 7, 7);
+    p.setPen(QPen(kTurquoise, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(board.adjusted(-0.2, -0.2, 0.2, 0.2), 7, 7);
+    p.setPen(QPen(QColor(190, 120, 70, 120), 1.0));
+    p.drawRoundedRect(board.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
+
+    // left of the plaque: the title between two feathers, a rosette at each end
+    const QRectF title(10, bed.top() + 6, 261 - 5 - 10, 44);
+    p.setPen(QPen(QColor(14, 8, 4), 1.0));
+    QLinearGradient belt(title.topLeft(), title.bottomLeft());
+    belt.setColorAt(0, QColor(92, 52, 26));
+    belt.setColorAt(1, QColor(58, 32, 16));
+    p.setBrush(belt);
+    p.drawRoundedRect(title, 6, 6);
+    bevel(p, title, 1.5, QColor(170, 120, 50), true);
+    for (int side = 0; side < 2; ++side) {
+        const QPointF c(side ? title.right() - 20 : title.left() + 20, title.center().y());
+        feather(p, c + QPointF(side ? -10 : 10, 8), side ? -62 : 62, 30, 8, kBeadWhite, QColor(40, 30, 26),
+                kBeadRed, 0.32);
+        rosette(p, c, 14, {kBeadWhite, kBeadRed, kBeadYellow, kTurquoise, kNavy, kCoral});
+    }
+    const QRectF words = title.adjusted(42, 4, -42, -4);
+    letter(p, QStringLiteral("Free Spins"), font(Face::Serif, 27, true, true), words,
+           QBrush(metalGradient(words.adjusted(0, 4, 0, -4), QColor(255, 206, 70))), QColor(40, 12, 2), 1.4,
+           Qt::AlignCenter, 1.5);
+
+    // below: a beaded belt of diamonds, rosettes at every fourth place
+    const QRectF band(10, board.bottom() + 3, 628 - 10, 32);
+    p.setPen(QPen(QColor(14, 8, 4), 1.0));
+    QLinearGradient bandGround(band.topLeft(), band.bottomLeft());
+    bandGround.setColorAt(0, QColor(40, 60, 96));
+    bandGround.setColorAt(1, QColor(22, 34, 60));
+    p.setBrush(bandGround);
+    p.drawRoundedRect(band, 5, 5);
+    triangleBand(p, QRectF(band.left() + 3, band.top() + 2, band.width() - 6, 4), QColor(20, 28, 50), kBeadWhite,
+                 kCoral, 8);
+    triangleBand(p, QRectF(band.left() + 3, band.bottom() - 6, band.width() - 6, 4), QColor(20, 28, 50), kCoral,
+                 kBeadWhite, 8);
+    const QColor fills[3] = {kTurquoise, kCoral, kBeadYellow};
+    const double step = 32;
+    const int count = int((band.width() - 16) / step);
+    const double x0 = band.center().x() - (count - 1) * step / 2;
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(x0 + i * step, band.center().y());
+        if (i % 4 == 0)
+            rosette(p, c, 9.5, {kBeadWhite, kTurquoise, kBeadRed, kBeadYellow, kNavy});
+        else
+            beadedDiamond(p, c, 11, 9, fills[i % 3]);
+        if (i + 1 < count) {
+            bead(p, c + QPointF(step / 2, -5), 1.6, kBeadWhite);
+            bead(p, c + QPointF(step / 2, 0), 2.0, kBeadRed);
+            bead(p, c + QPointF(step / 2, 5), 1.6, kBeadWhite);
+        }
+    }
+    p.restore();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- background
@@ -153,6 +255,7 @@ void paintBackground(QImage &image)
     p.drawRoundedRect(bed, 5, 5);
     bevel(p, bed, 2.5, QColor(170, 120, 50));
     triangleBand(p, QRectF(3, tw(5400) - 9, 639, 4), QColor(30, 16, 8), kCoral, kTurquoise, 8);
+    seriesBed(p, bed);
     // a lower trim below the window's bottom edge
     triangleBand(p, QRectF(0, 452, all.width(), 10), QColor(30, 16, 8), kTurquoise, kCoral, 14);
 }
@@ -193,6 +296,28 @@ void buttonFace(QImage &image, const QStringList &lines, const Face3 &f, double 
         const QRectF box(4, 3 + i * lh, r.width() - 8, lh);
         letter(p, lines[i], font(Face::Sans, textSize, true), box, QBrush(metalGradient(box.adjusted(0, 4, 0, -4), f.text)),
                f.outline, 1.4, Qt::AlignCenter, 1.2);
+    }
+}
+
+// The face of the "Not enough credit !" panel: a deep red plaque with a gold rim and a
+// beaded rosette at each end. The panel letters its own caption over the middle.
+void refusalPlaque(QImage &image)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r(0, 0, image.width(), image.height());
+    p.fillRect(r, QColor(40, 10, 6));
+    plaque(p, r.adjusted(1, 1, -1, -1), 7, QColor(170, 30, 26), QColor(250, 200, 90));
+    // a gold inner line and dotted stitching along the rims
+    p.setPen(QPen(QColor(250, 206, 100, 200), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(4.5, 4.5, -4.5, -4.5), 4, 4);
+    p.setPen(QPen(QColor(255, 236, 180, 150), 1.0, Qt::DotLine));
+    p.drawLine(QPointF(34, 7.5), QPointF(r.width() - 34, 7.5));
+    p.drawLine(QPointF(34, r.height() - 7.5), QPointF(r.width() - 34, r.height() - 7.5));
+    for (int side = 0; side < 2; ++side) {
+        const QPointF c(side ? r.width() - 19 : 19, r.height() / 2);
+        rosette(p, c, 12.5, {kBeadWhite, kTurquoise, kBeadYellow, kBeadRed, kNavy, kBeadWhite});
     }
 }
 
@@ -250,6 +375,12 @@ void paintButtonFace(QImage &image, const QString &name)
         buttonFace(image, {QStringLiteral("WIN")}, win, 22, false);
     } else if (name == QLatin1String("gamblelose")) {
         buttonFace(image, {QStringLiteral("LOSE")}, lose, 22, false);
+    } else if (name == QLatin1String("btnunloadpays")) {
+        buttonFace(image, {QStringLiteral("Close Paytable")}, coral, 13, false);
+    } else if (name == QLatin1String("cmdtarnel")) {
+        buttonFace(image, {QStringLiteral("Tarnel-Rirer")}, turquoise, 13, false);
+    } else if (name == QLatin1String("pannomoney")) {
+        refusalPlaque(image);
     }
 }
 
@@ -338,7 +469,7 @@ void paintPayTable(QImage &image)
     starField(p, QRectF(0, 0, 500, 160), 5, 80, 60, 200, 0.7);
     // a beadwork border
     triangleBand(p, QRectF(0, 0, all.width(), 5), QColor(30, 16, 8), kTurquoise, kCoral, 10);
-    triangleBand(p, QRectF(0, all.height() - 5, all.width(), 5), QColor(30, 16, 8), kTurquoise, kCoral, 10);
+    triangleBand(p, QRectF(0, all.height() - 4, all.width(), 4), QColor(30, 16, 8), kTurquoise, kCoral, 10);
 
     // title
     const QRectF title(0, 6, 500, 28);
@@ -388,13 +519,24 @@ void paintPayTable(QImage &image)
         const QRectF r(x0 + col * (w + gap), y0 + row * (h + gap), w, h);
         payBox(p, r, pays[i].symbol, QString::fromLatin1(pays[i].lines).split(QLatin1Char('|')));
     }
-    // scatters, bottom right
-    const QRectF sc(x0 + 2 * (w + gap), y0 + 2 * (h + gap), 2 * w + gap, h);
+    // scatters, bottom right, above the socket of the window's "Close Paytable" button
+    // (2475 x 315 twips at 4500, 5295: x 300 to 465, y 353 to 374)
+    const QRectF sc(x0 + 2 * (w + gap), y0 + 2 * (h + gap), 2 * w + gap, 58);
     p.setPen(QPen(kTurquoise, 1.2));
     p.setBrush(QColor(40, 22, 12, 235));
     p.drawRoundedRect(sc, 5, 5);
-    // the window's "Close Paytable" button covers the bottom of this box: keep the text above it
-    const double icon = 56;
+    const QRectF socket(sc.left(), 350, sc.width(), all.height() - 4 - 350);
+    p.setPen(QPen(kTurquoise, 1.2));
+    QLinearGradient sg(socket.topLeft(), socket.bottomLeft());
+    sg.setColorAt(0, QColor(14, 8, 4, 240));
+    sg.setColorAt(1, QColor(40, 22, 12, 240));
+    p.setBrush(sg);
+    p.drawRoundedRect(socket, 4, 4);
+    beadBand(p, QRectF(socket.left() + 6, socket.center().y() - 2, 300 - socket.left() - 12, 4), 4,
+             {kTurquoise, kBeadWhite, kCoral, kBeadWhite});
+    beadBand(p, QRectF(465 + 6, socket.center().y() - 2, socket.right() - 465 - 12, 4), 4,
+             {kCoral, kBeadWhite, kTurquoise, kBeadWhite});
+    const double icon = 52;
     drawSymbol(kScatter, p, QRectF(sc.left() + 4, sc.top() + 4, icon, icon), 10, false);
     const double tx = sc.left() + icon + 8;
     letter(p, QStringLiteral("SCATTERS"), font(Face::Serif, 17, true), QRectF(tx, sc.top() + 3, sc.right() - tx - 6, 17),

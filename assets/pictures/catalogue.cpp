@@ -38,5 +38,8 @@ QVector<PictureEntry> pictureCatalogue()
     c.append({QStringLiteral("gamblewin"), QSize(150, 30)});
     c.append({QStringLiteral("gamblelose"), QSize(150, 30)});
     c.append({QStringLiteral("paytable"), QSize(500, 378)});
+    c.append({QStringLiteral("pannomoney"), QSize(329, 41)});
+    c.append({QStringLiteral("btnunloadpays"), QSize(165, 21)});
+    c.append({QStringLiteral("cmdtarnel"), QSize(181, 22)});
     return c;
 }

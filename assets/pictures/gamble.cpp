@@ -46,19 +46,25 @@ QPainterPath suitPath(Suit suit, const QPointF &c, double s)
         break;
     }
     case Club: {
+        // three leaves, the stem and the knot between them, joined into one solid pip: the
+        // parts overlap, and filled as separate subpaths the overlaps would come out as holes
         const double r = h * 0.46;
-        path.addEllipse(c + QPointF(0, -h * 0.5), r, r);
-        path.addEllipse(c + QPointF(-h * 0.5, h * 0.06), r, r);
-        path.addEllipse(c + QPointF(h * 0.5, h * 0.06), r, r);
+        const QPointF leaves[3] = {c + QPointF(0, -h * 0.5), c + QPointF(-h * 0.5, h * 0.06),
+                                   c + QPointF(h * 0.5, h * 0.06)};
         QPainterPath stem;
         stem.moveTo(c + QPointF(-h * 0.1, 0));
         stem.quadTo(c + QPointF(-h * 0.1, h * 0.8), c + QPointF(-h * 0.42, h));
         stem.lineTo(c + QPointF(h * 0.42, h));
         stem.quadTo(c + QPointF(h * 0.1, h * 0.8), c + QPointF(h * 0.1, 0));
         stem.closeSubpath();
-        path.addPath(stem);
-        path.addEllipse(c, h * 0.22, h * 0.22);
-        path = path.simplified();
+        QPainterPath knot;
+        knot.addEllipse(c, h * 0.26, h * 0.26);
+        path = stem.united(knot);
+        for (const QPointF &leaf : leaves) {
+            QPainterPath e;
+            e.addEllipse(leaf, r, r);
+            path = path.united(e);
+        }
         break;
     }
     }

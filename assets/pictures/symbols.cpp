@@ -141,9 +141,16 @@ void drawHeaddress(QPainter &p)
     rosette(p, QPointF(84, 88), 8, {kTurquoise, kBeadWhite, kBeadRed, kBeadYellow});
 }
 
+void portraitBackdrop(QPainter &p, const QColor &inner, const QColor &outer);
+void scaleAbout(QPainter &p, const QPointF &c, double s);
+
 // ---------------------------------------------------------------- webhoop
+// The dreamcatcher pays with the maiden, so it is drawn as large: a dusk disc filling the
+// cell, the hoop across most of it, the feathers hanging to the foot.
 void drawWebhoop(QPainter &p)
 {
+    portraitBackdrop(p, QColor(196, 160, 236), QColor(70, 36, 120));
+    scaleAbout(p, QPointF(50, 38), 1.2);
     const QPointF c(50, 37);
     const double R = 28;
     // a soft turquoise glow behind the hoop
@@ -219,6 +226,7 @@ void drawWebhoop(QPainter &p)
         const QPointF at = polar(c, R + 1, side * 90.0);
         bead(p, at, 2.4, kCoral);
     }
+    p.restore();
 }
 
 // ---------------------------------------------------------------- circular frames
@@ -864,9 +872,12 @@ void drawMoccasin(QPainter &p, const QPointF &at, double angle, double scale, bo
         p.drawLine(c + QPointF(std::sin(a) * 12.5, -std::cos(a) * 14.5), c + QPointF(std::sin(a) * 10.5, -std::cos(a) * 12.5));
     }
     // the ankle opening and the tongue
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 34, 18));
-    p.drawEllipse(QPointF(0, 17), 7.5, 12);
+    QRadialGradient opening(QPointF(0, 20), 11);
+    opening.setColorAt(0, QColor(150, 98, 58));
+    opening.setColorAt(1, QColor(96, 56, 28));
+    p.setPen(QPen(kLeatherDark, 0.7));
+    p.setBrush(opening);
+    p.drawEllipse(QPointF(0, 18), 6.5, 10.5);
     QPainterPath tongue;
     tongue.moveTo(-8, 1);
     tongue.lineTo(8, 1);
@@ -926,17 +937,20 @@ void drawMoccasin(QPainter &p, const QPointF &at, double angle, double scale, bo
     for (int k = 0; k < 16; ++k)
         p.drawLine(QPointF(-10, 2 - k * 2), QPointF(10, 2 - k * 2));
     p.restore();
-    // ties at the front with tin cones
+    // ties at the front, hanging outside the opening, with coral beads
     p.setPen(QPen(kLeatherDark, 0.9));
-    p.drawLine(QPointF(-3, 4), QPointF(-6, 13));
-    p.drawLine(QPointF(3, 4), QPointF(5, 14));
-    bead(p, QPointF(-6, 14), 1.3, QColor(200, 200, 210));
-    bead(p, QPointF(5, 15), 1.3, QColor(200, 200, 210));
+    p.drawLine(QPointF(-7, 3), QPointF(-11, 12));
+    p.drawLine(QPointF(7, 3), QPointF(10.5, 13));
+    bead(p, QPointF(-11, 13), 1.4, kCoral);
+    bead(p, QPointF(10.5, 14), 1.4, kCoral);
     p.restore();
 }
 
+// The moccasins pay above the letters: a beadwork-blue disc gives them the weight of the
+// portraits, and the pair fills it.
 void drawMoccasins(QPainter &p)
 {
+    portraitBackdrop(p, QColor(140, 190, 240), QColor(26, 50, 130));
     // a soft shadow under the pair
     QRadialGradient shadow(QPointF(50, 90), 40);
     shadow.setColorAt(0, QColor(90, 50, 20, 90));
@@ -944,8 +958,9 @@ void drawMoccasins(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(QPointF(50, 88), 44, 10);
-    drawMoccasin(p, QPointF(31, 51), -9, 1.22, true);
-    drawMoccasin(p, QPointF(69, 49), 9, 1.22, false);
+    drawMoccasin(p, QPointF(31, 52), -9, 1.26, true);
+    drawMoccasin(p, QPointF(69, 50), 9, 1.26, false);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- scatter: the camp at dusk

@@ -369,11 +369,20 @@ void win115(Buf &b)
 
 // ---- the machine's other sounds -------------------------------------------------------
 
-// 116: a reel coming to rest: a soft low thud with a wooden knock.
+// A dry wooden knock: inharmonic partials between 1 and 3 kHz that die within a few
+// hundredths of a second, the attack a small speaker can still play.
+void knock(Buf &b, double t0, double hz, double vel)
+{
+    const Voice wood = partials({1.0, 1.47, 2.09}, {1.0, 0.55, 0.3}, {38.0, 52.0, 70.0}, 0.0006, 0.02);
+    tone(b, t0, 0.06, 69 + 12 * std::log2(hz / 440.0), vel, wood);
+}
+
+// 116: a reel coming to rest: a soft low thud with a wooden knock on top.
 void thud(Buf &b)
 {
     kick(b, 0, 1.0);
     tom(b, 0.0, C3, 0.35);
+    knock(b, 0.0, 1250, 0.7);
 }
 
 // 119..123: a scatter landing: a bright chime a notch higher on each reel.
@@ -398,11 +407,14 @@ void click(Buf &b)
     hat(b, 0, 0.6);
 }
 
-// 125: a spin refused or a pick lost: a falling buzz.
+// 125: a spin refused or a pick lost: a falling buzz. Each note dies away quickly, so the
+// buzz is heard clearly but never louder than the smallest win.
 void loseBuzz(Buf &b)
 {
-    tone(b, 0.0, 0.15, D3, 0.5, buzz());
     Voice v = buzz();
+    for (size_t k = 0; k < v.decay.size(); ++k)
+        v.decay[k] += 7.0;
+    tone(b, 0.0, 0.15, D3, 0.5, v);
     v.glide = -3;
     tone(b, 0.2, 0.24, C3, 0.5, v);
 }
@@ -471,6 +483,9 @@ void drums(Buf &b)
             shaker(b, t + s * st, 0.15);
         tom(b, t + 3 * st, C3, 0.3);
         tom(b, t + 7 * st, E3, 0.25);
+        // clapsticks on the off-beats: the pulse a small speaker carries
+        for (int s = 2; s < (fill ? 8 : 16); s += 4)
+            knock(b, t + s * st, s % 8 == 2 ? 1500 : 2000, 0.55);
         if (!fill) {
             snare(b, t + 12 * st, 0.5);
             tom(b, t + 11 * st, C3, 0.3);
@@ -519,7 +534,7 @@ std::vector<double> renderClip(const ClipFormat &c)
     case 122: scatter(b, G5); break;
     case 123: scatter(b, A5); break;
     case 124: click(b); peak = 0.5; break;
-    case 125: loseBuzz(b); peak = 0.7; break;
+    case 125: loseBuzz(b); peak = 0.42; break;
     default: break;
     }
     normalise(b, peak);

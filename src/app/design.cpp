@@ -157,6 +157,11 @@ void buildDesign(Design &d, QMainWindow *w)
     // the "Not enough credit !" panel
     d.pannomoney = place(new Panel3D(c), QStringLiteral("pannomoney"), 2280, 2640, 4935, 615);
     d.pannomoney->setText(QStringLiteral("Not enough credit !"));
+    d.pannomoney->setFace(art("pannomoney"));
+    d.pannomoney->setFont(designFont("Comic Sans MS", 18, true));
+    QPalette np = d.pannomoney->palette();
+    np.setColor(QPalette::WindowText, QColor(255, 232, 150));
+    d.pannomoney->setPalette(np);
     d.pannomoney->hide();
 
     // the gamble panel

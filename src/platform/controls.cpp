@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPainterPath>
 #include <QStyleOption>
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
@@ -30,7 +31,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     p.setPen(down ? light : dark);
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    if (!text().isEmpty()) {
+    if (!text().isEmpty() && m_face.isNull()) { // a face carries its own words
         p.setPen(isEnabled() ? palette().buttonText().color() : palette().color(QPalette::Disabled, QPalette::ButtonText));
         p.setFont(font());
         p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
@@ -80,6 +81,31 @@ Panel3D::Panel3D(QWidget *parent) : QLabel(parent)
     setLineWidth(2);
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
+}
+
+void Panel3D::paintEvent(QPaintEvent *e)
+{
+    if (m_face.isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawPixmap(rect(), m_face);
+    if (text().isEmpty())
+        return;
+    QPainterPath path;
+    path.addText(0, 0, font(), text());
+    const QRectF ink = path.boundingRect();
+    path.translate(QRectF(rect()).center() - ink.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.drawPath(path.translated(1.5, 1.5));
+    p.setPen(QPen(QColor(30, 8, 4), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(palette().color(QPalette::WindowText));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
 }
 
 void LineSegment::changed()

@@ -47,11 +47,21 @@ public:
 // only places it left, centred or right.
 void setLabelAlignment(QLabel *label, Qt::Alignment horizontal);
 
-// The 3D panel: a raised box with a centred caption.
+// The 3D panel: a raised box with a centred caption. Given a face picture, the panel
+// shows the face instead of the box and letters its caption over it, in the panel's
+// font and text colour, with a dark edge so that it stands off any face.
 class Panel3D : public QLabel {
     Q_OBJECT
 public:
     explicit Panel3D(QWidget *parent = nullptr);
+    void setFace(const QPixmap &face) { m_face = face; update(); }
+    QPixmap face() const { return m_face; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QPixmap m_face;
 };
 
 class Surface;

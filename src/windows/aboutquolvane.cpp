@@ -46,7 +46,7 @@ aboutquolvane::aboutquolvane(Game &game)
     QPalette tp = lblTitle->palette();
     tp.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(tp);
-    lblTitle->setText(QString::fromLatin1(kTitle) + QStringLiteral("\nVersion 1.1\nA Tarnel-Rirer game, rebuilt in Qt"));
+    lblTitle->setText(QString::fromLatin1(kTitle) + QStringLiteral("\nVersion 1.1\nA game by Tarnel-Rirer"));
 
     cmdok = new QPushButton(QStringLiteral("OK"), surface);
     cmdok->setObjectName(QStringLiteral("cmdok"));
@@ -67,6 +67,7 @@ aboutquolvane::aboutquolvane(Game &game)
     cmdtarnel->setObjectName(QStringLiteral("cmdtarnel"));
     cmdtarnel->setGeometry(pxRect(2400, 960, 2715, 333));
     cmdtarnel->setText(QStringLiteral("Tarnel-Rirer"));
+    cmdtarnel->setFace(QPixmap(QStringLiteral(":/art/cmdtarnel.png")));
     connect(cmdtarnel, &QAbstractButton::clicked, this, [this] { cmdtarnel_Click(); });
 
     // Line1(0): grey; Line1(1): white, two pixels wide, 15 twips lower: an etched rule

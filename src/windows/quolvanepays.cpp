@@ -30,6 +30,7 @@ quolvanepays::quolvanepays(Game &game)
     btnunloadpays->setObjectName(QStringLiteral("btnunloadpays"));
     btnunloadpays->setGeometry(pxRect(4500, 5295, 2475, 315));
     btnunloadpays->setText(QStringLiteral("Close Paytable"));
+    btnunloadpays->setFace(QPixmap(QStringLiteral(":/art/btnunloadpays.png")));
     connect(btnunloadpays, &QAbstractButton::clicked, this, [this] { btnunloadpays_Click(); });
 }
 

@@ -1,6 +1,6 @@
 #!/bin/bash
 # End-to-end: starts the real game under Xvfb and drives it as a player would.
-# Usage: run.sh build/quolvane_e2e     (E2E_SHOTS=dir keeps screenshots)
+# Usage: run.sh build/quolvane_e2e     (E2E_SHOTS=dir keeps screenshots, E2E_DISPLAY=:N picks the display)
 set -u
 GAME=$(readlink -f "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -25,9 +25,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# a free display: no socket and no lock file
+# a free display: no socket and no lock file (E2E_DISPLAY=:N chooses one)
 n=90
 while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+if [ -n "${E2E_DISPLAY:-}" ]; then
+    n=${E2E_DISPLAY#:}
+    if [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; then echo "e2e: display :$n is taken"; exit 1; fi
+fi
 export DISPLAY=:$n
 Xvfb $DISPLAY -screen 0 1024x768x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
