@@ -2,6 +2,7 @@
 #include "app/resources.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"
+#include "windows/windowsize.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +85,7 @@ void quolvane::Form_Load()
     }
     // 3-5. the display at 800 x 600, the window at the top-left corner, shown
     g.ChangeRes(800, 600);
-    move(0, 0);
+    placeAtCorner(this);
     show();
     // 6. the sound bank
     g.snd.load();
@@ -103,7 +104,7 @@ void quolvane::Form_Load()
         g.rec.reelspeed = 1;
     // 14-16. the start-up sound, the corner again, the focus on Bet 1
     g.playsound(g.snd.wave101);
-    move(0, 0);
+    placeAtCorner(this);
     d.play[1]->setFocus();
 }
 
