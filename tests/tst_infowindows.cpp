@@ -36,7 +36,7 @@ void TestInfoWindows::aboutOpensAtTheCorner()
     QCOMPARE(rig.soundNames(), QStringList{"clicksound"});
     QCOMPARE(about->windowTitle(), QStringLiteral("About rirer_quolvane"));
     QCOMPARE(about->frameGeometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(about->frameGeometry().height(), px(1815)); // no frame is drawn here
+    QCOMPARE(about->frameGeometry().height(), px(1815)); // the test platform's frame included
     QCOMPARE(about->width(), px(5730));
     QVERIFY(about->lblTitle->text().contains(QStringLiteral("1.1")));
     // the credit line is the maker's, and says nothing of how the program was made

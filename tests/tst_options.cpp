@@ -530,16 +530,19 @@ void TestOptions::screenSize()
     rig.start();
     frmquolvaneoptions *f = openOptions(rig);
     rig.w->move(40, 30);
+    const QSize client = rig.w->size(); // the menu bar and the cabinet below it
     rig.screen->modes.clear();
     auto *b = f->findChild<OptionButton *>(button);
     clickOption(b);
     QCOMPARE(rig.screen->modes, (QList<QPair<int, int>>{{width, height}}));
     QVERIFY(rig.sound->played.size() == 2); // the two clicks of the opening; the button is silent
     f->close();
-    // outer size 9765 x 7365 twips (no frame is drawn here), at the top-left corner
-    QCOMPARE(rig.w->frameGeometry().size(), QSize(px(9765), px(7365)));
+    // the frame's corner at the screen's corner; inside the frame, whatever its size, the
+    // client area keeps its design size: no blank bands, nothing of the cabinet cut off
+    QCOMPARE(rig.w->frameGeometry().topLeft(), QPoint(0, 0));
     QCOMPARE(rig.w->pos(), QPoint(0, 0));
-    QCOMPARE(rig.d().client->size(), QSize(px(9690), px(6690))); // the cabinet is never cut off
+    QCOMPARE(rig.w->size(), client);
+    QCOMPARE(rig.d().client->size(), QSize(px(9690), px(6690)));
 }
 
 void TestOptions::optionsGuards_data()

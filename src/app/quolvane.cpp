@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/gametimer.h"
 #include "platform/keys.h"
+#include "windows/windowsize.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +88,7 @@ void quolvane::Form_Load()
     }
     // 3-5. the display at 800 x 600, the window at the top-left corner, shown
     g.ChangeRes(800, 600);
-    move(0, 0);
+    placeAtCorner(this);
     show();
     // 6. the sound bank
     g.snd.load();
@@ -106,7 +107,7 @@ void quolvane::Form_Load()
         g.rec.reelspeed = 1;
     // 14-16. the start-up sound, the corner again, the focus on Bet 1
     g.playsound(g.snd.wave101);
-    move(0, 0);
+    placeAtCorner(this);
     d.play[1]->setFocus();
 }
 

@@ -266,10 +266,11 @@ void frmquolvaneoptions::resizeMainWindow()
     QWidget *w = g.main;
     if (!w)
         return;
-    // height, then width, in twips of the outer frame; the cabinet itself never gets cut off
-    setOuterHeight(w, 7365, w->sizeHint().height());
-    setOuterWidth(w, 9765, w->sizeHint().width());
-    w->move(0, 0);
+    // The outer size 9765 x 7365 twips is the cabinet and the menu bar inside the frame of
+    // the desktop the game was first made for. Frames differ from one window manager to the
+    // next: the client area keeps its design size, and the frame's corner goes to the
+    // screen's corner, which is what that outer size was for.
+    placeAtCorner(w);
 }
 
 // ------------------------------------------------------------------ handlers

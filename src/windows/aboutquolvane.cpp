@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/url.h"
+#include "windows/windowsize.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -85,8 +86,7 @@ void aboutquolvane::Form_Load() { setWindowTitle(QStringLiteral("About ") + QStr
 
 void aboutquolvane::centreform(QWidget *window)
 {
-    if (window)
-        window->move(0, 0);
+    placeAtCorner(window);
 }
 
 void aboutquolvane::cmdok_Click()

@@ -26,7 +26,7 @@ void InfoWindows::mnuabout_Click()
         about->Form_Load();
     }
     about->show();
-    setOuterHeight(about, 1815);
+    setOuterHeight(about, 1815, about->cmdtarnel->geometry().bottom() + 1); // the link button stays in view
     aboutquolvane::centreform(about);
 }
 

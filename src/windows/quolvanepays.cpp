@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
+#include "windows/windowsize.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -36,8 +37,7 @@ quolvanepays::quolvanepays(Game &game)
 
 void quolvanepays::CenterForm(QWidget *window)
 {
-    if (window)
-        window->move(0, 0);
+    placeAtCorner(window);
 }
 
 void quolvanepays::btnunloadpays_Click()

@@ -1,13 +1,22 @@
 #pragma once
-// Outer sizes of top-level windows in twips: the frame the window manager draws (title bar,
-// borders) is part of the size, as with the game's Height and Width properties.
+// Top-level windows under a window manager. A window's place and its outer size count its
+// frame (title bar and borders), as the game's Left, Top and Height properties do; but the
+// window manager reports the frame only after it has mapped the window. So what depends on
+// the frame is done at once with what is known, and again when the report arrives.
+#include <QMargins>
+
 class QWidget;
 
-// The frame's share of the window's size, in pixels (0 where no frame is drawn).
-int frameExtraWidth(const QWidget *window);
-int frameExtraHeight(const QWidget *window);
+// The client height that gives a window of `outerHeight` pixels around `frame`; never below
+// `minClient` (nor below 0).
+int clientHeightFor(int outerHeight, const QMargins &frame, int minClient = 0);
 
-// Sets the outer height (width) of a fixed-size window: its client gets what the frame leaves.
-// The client never shrinks below `minClient` pixels.
+// Puts the window's outer frame at the screen's top-left corner (Left 0, Top 0): now, and again
+// when the window manager has placed the frame elsewhere (its own placement, or a client area
+// put at 0,0). A window that was once placed keeps its frame where it stood across hiding and
+// showing again.
+void placeAtCorner(QWidget *window);
+
+// Sets the outer height of a fixed-size window in twips: its client gets what the frame leaves,
+// and no less than `minClient` pixels.
 void setOuterHeight(QWidget *window, int twipsHeight, int minClient = 0);
-void setOuterWidth(QWidget *window, int twipsWidth, int minClient = 0);

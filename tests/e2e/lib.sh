@@ -1,0 +1,70 @@
+# Helpers shared by the end-to-end scripts: source it after setting GAME.
+# Gives: ok/bad/check and the tally, a private Xvfb on a display of its own with the 800 x 600 and
+# 640 x 480 modes, a private settings store, find_window, start_game, alive, wait_gone and shot.
+passed=0
+failed=0
+ok()   { echo "ok   - $*"; passed=$((passed + 1)); }
+bad()  { echo "FAIL - $*"; failed=$((failed + 1)); }
+check() { local what=$1; shift; if "$@"; then ok "$what"; else bad "$what"; fi; }
+
+need_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (./deps.sh test installs it)"; exit 1; }
+    done
+}
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+GAME_PID=""
+# extra clean-up of a script (its window manager) runs after the game and the X server are gone
+CLEANUP_MORE=""
+cleanup() {
+    [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    [ -n "$CLEANUP_MORE" ] && eval "$CLEANUP_MORE"
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_xvfb() { # on a display the server picks itself: two runs at once never share one
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 500); do [ -s "$WORK/display" ] && break; sleep 0.01; done
+    export DISPLAY=:$(head -n 1 "$WORK/display")
+    for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
+    xrandr --newmode 800x600 0 800 0 0 0 600 0 0 0 >/dev/null 2>&1
+    xrandr --addmode screen 800x600 >/dev/null 2>&1
+    xrandr --newmode 640x480 0 640 0 0 0 480 0 0 0 >/dev/null 2>&1
+    xrandr --addmode screen 640x480 >/dev/null 2>&1
+}
+
+export XDG_CONFIG_HOME="$WORK/config"
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+INI="$XDG_CONFIG_HOME/velkaran.ini"
+
+screen_size() { xrandr 2>/dev/null | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+shot() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && import -display $DISPLAY -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
+
+# waits for a visible window whose name matches; prints its id
+find_window() {
+    local pattern=$1 tries=${2:-500}
+    for _ in $(seq "$tries"); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.01
+    done
+    return 1
+}
+alive() { kill -0 "$GAME_PID" 2>/dev/null; }
+wait_gone() { for _ in $(seq 500); do alive || return 0; sleep 0.01; done; return 1; }
+
+start_game() { # start_game [NAME=VALUE...]: the real program, with extra environment
+    env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+}
