@@ -1,0 +1,38 @@
+#pragma once
+// The player store on disk: velkaran.ini in the user's configuration folder, sections
+// "player1".."player6". Nothing is read or written before the first read or write: making the
+// store touches no file.
+#include "platform/inifile.h"
+#include "platform/services.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class IniSettingsStore : public SettingsStore {
+public:
+    IniSettingsStore(); // $XDG_CONFIG_HOME/velkaran.ini, else ~/.config/velkaran.ini
+    explicit IniSettingsStore(const QString &fileName);
+    ~IniSettingsStore() override;
+    QString read(const QString &section, const QString &key) override;
+    bool write(const QString &section, const QString &key, const QString &value) override;
+    void sync() override;
+    QString fileName() const { return m_fileName; } // empty: no home folder, the store lives in memory
+    // How long a save waits for a lock that another program holds before it saves without it.
+    void setLockWait(int ms) { m_lockWait = ms; }
+
+    static QString defaultFileName();
+
+private:
+    struct Pending {
+        QString section;
+        QList<QPair<QString, QString>> values;
+    };
+    QString m_fileName;
+    bool m_loaded = false;
+    IniFile m_file;              // the file as last read or written
+    QList<Pending> m_pending;    // written, not yet on disk: these win over the file
+    int m_lockWait = 1000;
+
+    void load();
+};
