@@ -32,7 +32,7 @@ private:
     bool m_loaded = false;
     IniFile m_file;              // the file as last read or written
     QList<Pending> m_pending;    // written, not yet on disk: these win over the file
-    int m_lockWait = 1000;
+    int m_lockWait = 500; // a save of the other copy takes milliseconds
 
     void load();
 };
