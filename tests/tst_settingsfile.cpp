@@ -159,10 +159,12 @@ private slots:
     void unreadableStoreIsNeverOverwritten();
     void aStoreUnusedTouchesNothing();
     void noSystemWideFileFillsIn();
+    void homeFromThePasswordDatabase_data();
     void homeFromThePasswordDatabase();
     void foreignLockFileDoesNotStopTheSave_data();
     void foreignLockFileDoesNotStopTheSave();
     void saveKeepsWhatAnotherCopyWrote();
+    void saveReachesTheDiskWhenEventsRun();
 
 private:
     QTemporaryDir m_root;
@@ -732,22 +734,34 @@ void TestSettingsFile::noSystemWideFileFillsIn()
     Q_UNUSED(empty);
 }
 
+void TestSettingsFile::homeFromThePasswordDatabase_data()
+{
+    QTest::addColumn<QByteArray>("home"); // null: not set
+    QTest::newRow("neither HOME nor XDG_CONFIG_HOME") << QByteArray();
+    QTest::newRow("HOME empty") << QByteArray("");
+    QTest::newRow("HOME at the root") << QByteArray("/");
+}
+
 void TestSettingsFile::homeFromThePasswordDatabase()
 {
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("HOME");
+    QFETCH(QByteArray, home);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_CONFIG_HOME");
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
     QString name;
     {
         IniSettingsStore store;
         name = store.fileName();
     }
-    qputenv("HOME", home);
-    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
     const passwd *pw = getpwuid(getuid());
     QVERIFY(pw && pw->pw_dir);
-    const QString account = QFile::decodeName(pw->pw_dir);
+    const QString account = QDir::cleanPath(QFile::decodeName(pw->pw_dir));
     if (account == "/" || account.isEmpty())
         QCOMPARE(name, QString()); // no home at all: the store stays in memory
     else
@@ -813,6 +827,27 @@ void TestSettingsFile::saveKeepsWhatAnotherCopyWrote()
     mine.sync();
     QCOMPARE(load(1).bank, 1111);
     QCOMPARE(load(2).bank, 2222);
+}
+
+// The options window saves without a sync of its own: its record is on disk as soon as the
+// program waits for the next event, so a crash later does not lose it.
+void TestSettingsFile::saveReachesTheDiskWhenEventsRun()
+{
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    IniSettingsStore store;
+    PlayerRecord r;
+    loadplayer(r, store, 2);
+    r.bank = 4242;
+    saveplayer(r, store);
+    saveplayer(r, store); // the OK button's second save
+    QCoreApplication::processEvents();
+    IniSettingsStore other;
+    PlayerRecord back;
+    loadplayer(back, other, 2);
+    QCOMPARE(back.bank, 4242);
+    QVERIFY(readAll(path).startsWith(slotText(1)));
 }
 
 QTEST_MAIN(TestSettingsFile)

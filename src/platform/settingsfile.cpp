@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -34,19 +35,18 @@ bool readWhole(const QString &path, QByteArray &data)
 QString IniSettingsStore::defaultFileName()
 {
     QString folder;
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
-        // no home in the environment: the account's home from the password database
-        const passwd *pw = getpwuid(getuid());
-        const QString home = pw && pw->pw_dir ? QDir::cleanPath(QFile::decodeName(pw->pw_dir)) : QString();
-        if (!home.isEmpty() && home != QLatin1String("/"))
-            folder = home + QLatin1String("/.config");
-    } else {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || (!home.isEmpty() && QDir::cleanPath(home) != QLatin1String("/"))) {
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (QDir::cleanPath(folder) == QLatin1String("/.config"))
-            folder.clear(); // never at the root of the file system
+    } else {
+        // no home in the environment (or "/"): the account's home from the password database
+        const passwd *pw = getpwuid(getuid());
+        const QString account = pw && pw->pw_dir ? QDir::cleanPath(QFile::decodeName(pw->pw_dir)) : QString();
+        if (!account.isEmpty() && account != QLatin1String("/"))
+            folder = account + QLatin1String("/.config");
     }
     if (folder.isEmpty())
-        return QString();
+        return QString(); // nowhere to keep it but in memory: never at the root of the file system
     return folder + QLatin1String("/velkaran.ini");
 }
 
@@ -84,7 +84,12 @@ QString IniSettingsStore::read(const QString &section, const QString &key)
 
 bool IniSettingsStore::write(const QString &section, const QString &key, const QString &value)
 {
-    // kept in memory until sync(); a store that cannot be written keeps it for this run
+    // kept in memory until sync() or the next wait for events; a store that cannot be written
+    // keeps it for this run
+    if (!m_flushAsked && !m_fileName.isEmpty()) {
+        m_flushAsked = true;
+        QTimer::singleShot(0, &m_flusher, [this] { sync(); });
+    }
     Pending *p = nullptr;
     for (Pending &q : m_pending)
         if (q.section == section)
@@ -104,6 +109,7 @@ bool IniSettingsStore::write(const QString &section, const QString &key, const Q
 
 void IniSettingsStore::sync()
 {
+    m_flushAsked = false;
     if (m_pending.isEmpty() || m_fileName.isEmpty())
         return;
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))

@@ -1,11 +1,13 @@
 #pragma once
 // The player store on disk: velkaran.ini in the user's configuration folder, sections
 // "player1".."player6". Nothing is read or written before the first read or write: making the
-// store touches no file.
+// store touches no file. Writes reach the disk at sync(), or by themselves as soon as the
+// program next waits for events (the options window saves without a sync of its own).
 #include "platform/inifile.h"
 #include "platform/services.h"
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 
@@ -33,6 +35,8 @@ private:
     IniFile m_file;              // the file as last read or written
     QList<Pending> m_pending;    // written, not yet on disk: these win over the file
     int m_lockWait = 500; // a save of the other copy takes milliseconds
+    bool m_flushAsked = false;
+    QObject m_flusher; // carries the flush asked for by a write; gone with the store
 
     void load();
 };
