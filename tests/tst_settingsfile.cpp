@@ -2,6 +2,7 @@
 // the player record's operations. Damaged files must cost only the bad values, and damage in
 // one slot never reaches another.
 #include "fakes/fakes.h"
+#include "platform/inifile.h"
 #include "platform/realservices.h"
 #include "records/playerrecord.h"
 
@@ -165,6 +166,8 @@ private slots:
     void foreignLockFileDoesNotStopTheSave();
     void saveKeepsWhatAnotherCopyWrote();
     void saveReachesTheDiskWhenEventsRun();
+    void anyNameStaysOnItsLine();
+    void anyJunkStaysInItsSlot();
 
 private:
     QTemporaryDir m_root;
@@ -848,6 +851,58 @@ void TestSettingsFile::saveReachesTheDiskWhenEventsRun()
     loadplayer(back, other, 2);
     QCOMPARE(back.bank, 4242);
     QVERIFY(readAll(path).startsWith(slotText(1)));
+}
+
+// Whatever a player types is written on one line and read back as typed.
+void TestSettingsFile::anyNameStaysOnItsLine()
+{
+    const char16_t awkward[] = {' ', '\t', '\n', '\r', 0, 1, 0x1f, 0x7f, '"', '\\', ',', ';', '=', '#', '[', ']',
+                                '@', '%', '0', '7', 'a', 'F', 'x', 0xe9, 0x416, 0x2028, 0xfeff, 0xfffd};
+    QRandomGenerator gen(1604);
+    for (int n = 0; n < 3000; ++n) {
+        QString name;
+        const int length = int(gen.bounded(14));
+        for (int i = 0; i < length; ++i) {
+            if (gen.bounded(8) == 0) { // a letter outside the basic plane
+                const char32_t c = char32_t(0x1f300 + gen.bounded(0x100));
+                name += QString::fromUcs4(&c, 1);
+            } else {
+                name += QChar(awkward[gen.bounded(int(std::size(awkward)))]);
+            }
+        }
+        const QByteArray line = "currentplayer=" + IniFile::encodeValue(name);
+        QVERIFY2(!line.contains('\n') && !line.contains('\r'), line.constData());
+        const QByteArray file = "[player1]\n" + line + "\n[player2]\ncurrentplayer=next\n";
+        const IniFile ini(file);
+        QCOMPARE(ini.value("player1", "currentplayer"), name);
+        QCOMPARE(ini.value("player2", "currentplayer"), QStringLiteral("next"));
+    }
+}
+
+// Whatever junk lands inside slot 2 (line ends, quotes, backslashes, brackets, NULs), slots 1
+// and 3 read the same, and rewriting slot 2 keeps their bytes.
+void TestSettingsFile::anyJunkStaysInItsSlot()
+{
+    const char bytes[] = {'\0', '\n', '\r', '"', '\\', '=', '[', ']', ';', ',', ' ', 'a', '\xff', '\xc3'};
+    QRandomGenerator gen(16);
+    const QByteArray before = slotText(1) + slotHeader(2) + slotLines(2, 0, 3);
+    const QByteArray after = slotLines(2, 4, 7) + "\n" + slotText(3);
+    for (int n = 0; n < 2000; ++n) {
+        QByteArray junkBytes(int(gen.bounded(200)), '\0');
+        for (char &c : junkBytes)
+            c = bytes[gen.bounded(int(sizeof bytes))];
+        const IniFile ini(before + junkBytes + after);
+        for (int k : {1, 3})
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(ini.value(QStringLiteral("player%1").arg(k), kPlayerKeys[i]).toUtf8() + '\n',
+                         slotLine(k, i).mid(qstrlen(kPlayerKeys[i]) + 1));
+        const IniFile saved(ini.withSection("player2", {{"bank", "77"}, {"currentplayer", "z"}}));
+        QVERIFY(saved.data().startsWith(slotText(1)));
+        QVERIFY(saved.data().endsWith(slotText(3)));
+        QCOMPARE(saved.value("player2", "bank"), QStringLiteral("77"));
+        QCOMPARE(saved.value("player2", "currentplayer"), QStringLiteral("z"));
+        QCOMPARE(saved.value("player3", "bank"), QStringLiteral("1003"));
+    }
 }
 
 QTEST_MAIN(TestSettingsFile)

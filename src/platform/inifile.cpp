@@ -1,5 +1,6 @@
 #include "platform/inifile.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 
@@ -197,7 +198,9 @@ QString IniFile::decodeValue(QByteArrayView raw, bool utf8)
             }
         }
     }
-    auto text = [utf8](QByteArrayView b) { return utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b); };
+    // a U+FEFF inside a name is a letter like any other, not a byte order mark to drop
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    auto text = [&](QByteArrayView b) { return utf8 ? QString(fromUtf8(b)) : QString::fromLatin1(b); };
 
     QString result;
     QStringList list;
