@@ -1,14 +1,22 @@
 // The settings store on disk: velkaran.ini under $XDG_CONFIG_HOME, read and written through
-// the player record's operations. Damaged files must cost only the bad values.
+// the player record's operations. Damaged files must cost only the bad values, and damage in
+// one slot never reaches another.
 #include "fakes/fakes.h"
+#include "platform/inifile.h"
 #include "platform/realservices.h"
 #include "records/playerrecord.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 QString describe(const PlayerRecord &r) { return describeRecord(r); }
@@ -20,12 +28,109 @@ const QByteArray kSlot3 = "[player3]\nwinroll=0\nreelspeed=10\namountinvested=50
 const QString kSlot1Record = "winroll=1 reelspeed=4 invested=-400 wager=1000 total=950 bank=2050 games=12 name=[ann]";
 const QString kSlot3Record = "winroll=0 reelspeed=10 invested=5000 wager=20 total=0 bank=4980 games=1 name=[  cy ]";
 
-// Points the store at a folder of its own: QSettings keeps parsed files per path.
-void useFolder(const QString &path)
+// Points the store at a folder of its own.
+void useFolder(const QString &path) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(path)); }
+
+QByteArray readAll(const QString &path)
 {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(data), data.size());
+}
+
+// The store as the game kept it before: QSettings in INI format, one value per section/key.
+class OldStore : public SettingsStore {
+public:
+    explicit OldStore(const QString &file) : m_settings(file, QSettings::IniFormat) {}
+    QString read(const QString &section, const QString &key) override
+    {
+        return m_settings.value(section + QLatin1Char('/') + key).toString();
+    }
+    bool write(const QString &section, const QString &key, const QString &value) override
+    {
+        m_settings.setValue(section + QLatin1Char('/') + key, value);
+        return true;
+    }
+    void sync() override { m_settings.sync(); }
+
+private:
+    QSettings m_settings;
+};
+
+// A slot as the game writes it: eight lines under the header, a blank line after.
+PlayerRecord slotRecord(int k)
+{
+    static const qint16 speeds[6] = {1, 2, 4, 8, 10, 1};
+    PlayerRecord r;
+    r.playerslot = QString::number(k);
+    r.winroll = qint16(k % 2);
+    r.reelspeed = speeds[k - 1];
+    r.amountinvested = 100 * k;
+    r.wager = 10 * k;
+    r.total = 20 * k;
+    r.bank = 1000 + k;
+    r.games = k;
+    r.currentplayer = QStringLiteral("p%1").arg(k);
+    return r;
+}
+
+QByteArray slotLine(int k, int i)
+{
+    const PlayerRecord r = slotRecord(k);
+    const qint64 values[7] = {r.winroll, r.reelspeed, r.amountinvested, r.wager, r.total, r.bank, r.games};
+    const QByteArray value = i < 7 ? QByteArray::number(values[i]) : r.currentplayer.toUtf8();
+    return QByteArray(kPlayerKeys[i]) + '=' + value + '\n';
+}
+
+// lines `from` to `to` of slot k's eight
+QByteArray slotLines(int k, int from = 0, int to = 7)
+{
+    QByteArray out;
+    for (int i = from; i <= to; ++i)
+        out += slotLine(k, i);
+    return out;
+}
+
+QByteArray slotHeader(int k) { return "[player" + QByteArray::number(k) + "]\n"; }
+QByteArray slotText(int k) { return slotHeader(k) + slotLines(k) + "\n"; }
+
+// Deterministic junk: every byte value but '[' (a junk line opening a section of its own would
+// take the lines after it, which is where such a line belongs).
+QByteArray junk(int size, quint32 seed)
+{
+    QRandomGenerator gen(seed);
+    QByteArray out(size, '\0');
+    for (char &c : out) {
+        c = char(gen.bounded(256));
+        if (c == '[')
+            c = ']';
+    }
+    return out;
+}
+
+// Each piece of a damaged file with the slot that owns it (0: none).
+struct Pieces {
+    QByteArrayList bytes;
+    QList<int> owners;
+    Pieces &add(int owner, const QByteArray &b)
+    {
+        bytes.append(b);
+        owners.append(owner);
+        return *this;
+    }
+    Pieces &intact(int from, int to)
+    {
+        for (int k = from; k <= to; ++k)
+            add(k, slotText(k));
+        return *this;
+    }
+};
 
 PlayerRecord load(int slot)
 {
@@ -47,6 +152,22 @@ private slots:
     void namesAndNumbersSurviveTheFile();
     void unwritableStoreIsSkipped_data();
     void unwritableStoreIsSkipped();
+    void oldStoreValuesLoadTheSame_data();
+    void oldStoreValuesLoadTheSame();
+    void damageStaysInItsSlot_data();
+    void damageStaysInItsSlot();
+    void unreadableStoreIsNeverOverwritten_data();
+    void unreadableStoreIsNeverOverwritten();
+    void aStoreUnusedTouchesNothing();
+    void noSystemWideFileFillsIn();
+    void homeFromThePasswordDatabase_data();
+    void homeFromThePasswordDatabase();
+    void foreignLockFileDoesNotStopTheSave_data();
+    void foreignLockFileDoesNotStopTheSave();
+    void saveKeepsWhatAnotherCopyWrote();
+    void saveReachesTheDiskWhenEventsRun();
+    void anyNameStaysOnItsLine();
+    void anyJunkStaysInItsSlot();
 
 private:
     QTemporaryDir m_root;
@@ -63,6 +184,10 @@ private:
 void TestSettingsFile::initTestCase()
 {
     QVERIFY(m_root.isValid());
+    // a system-wide store with slot 3 in it: the game must never read it
+    QDir().mkpath(m_root.filePath("system"));
+    writeFile(m_root.filePath("system/velkaran.ini"), slotText(3));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root.filePath("system")));
     // before the first store: QSettings takes the user folder from the environment once
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath("xdg")));
 }
@@ -293,6 +418,490 @@ void TestSettingsFile::unwritableStoreIsSkipped()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), kSlot1); // the old file is whole
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void TestSettingsFile::oldStoreValuesLoadTheSame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Ann";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks around") << "  pad  ";
+    QTest::newRow("blank first") << " lead";
+    QTest::newRow("blank last") << "trail ";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("tab inside") << "a\tb";
+    QTest::newRow("tabs around") << "\tx\t";
+    QTest::newRow("quotes") << "say \"hi\"";
+    QTest::newRow("one quote first") << "\"Player No2";
+    QTest::newRow("one quote last") << "No2\"";
+    QTest::newRow("comma") << "a,b";
+    QTest::newRow("comma and blanks") << "a , b ,";
+    QTest::newRow("backslash") << "c:\\x";
+    QTest::newRow("backslash last") << "end\\";
+    QTest::newRow("backslash and digits") << "\\x41\\0";
+    QTest::newRow("at sign first") << "@home";
+    QTest::newRow("two at signs") << "@@x";
+    QTest::newRow("at sign and a type") << "@Variant(x)";
+    QTest::newRow("at sign and bytes") << "@ByteArray(x)";
+    QTest::newRow("equals first") << "=x";
+    QTest::newRow("equals") << "k=v";
+    QTest::newRow("semicolon first") << ";x";
+    QTest::newRow("semicolon") << "x;y";
+    QTest::newRow("hash first") << "#1";
+    QTest::newRow("bracket first") << "[player3]";
+    QTest::newRow("bracket") << "a[b]";
+    QTest::newRow("percent") << "100%";
+    QTest::newRow("accented") << QString::fromUtf8("J\xc3\xb6rg \xc3\x89mile");
+    QTest::newRow("cyrillic") << QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd");
+    QTest::newRow("chinese") << QString::fromUtf8("\xe7\x8e\x8b\xe5\xb0\x8f\xe6\x98\x8e");
+    QTest::newRow("outside the basic plane") << QString::fromUtf8("\xf0\x9f\x8e\xb0 win");
+    QTest::newRow("control characters") << QString::fromUtf8("a\x01" "b\x7f" "c");
+    QTest::newRow("line ends") << "one\ntwo\r\nthree";
+    QTest::newRow("a NUL then digits") << QString(QStringLiteral("x") + QChar(0) + QStringLiteral("12"));
+    QTest::newRow("5,000 characters") << QString(5000, QLatin1Char('w'));
+    QTest::newRow("everything") << " @\"a\\b,c;d=e#f[g]\th \"";
+}
+
+void TestSettingsFile::oldStoreValuesLoadTheSame()
+{
+    QFETCH(QString, name);
+    const QString folder = freshFolder();
+    PlayerRecord r = slotRecord(3);
+    r.currentplayer = name;
+    r.winroll = -32768;
+    r.amountinvested = std::numeric_limits<qint32>::min();
+    r.wager = std::numeric_limits<qint32>::max();
+    {
+        OldStore old(folder + "/velkaran.ini");
+        for (int k : {1, 2, 4})
+            saveplayer(slotRecord(k), old);
+        saveplayer(r, old);
+        old.sync();
+        PlayerRecord check;
+        QVERIFY(loadplayer(check, old, 3));
+        QCOMPARE(check.currentplayer, name); // the old store itself reads it back
+    }
+    QCOMPARE(describe(load(3)), describe(r));
+    for (int k : {1, 2, 4})
+        QCOMPARE(describe(load(k)), describe(slotRecord(k)));
+
+    // written again by the new store: the old store still reads it (a step back keeps the players)
+    {
+        IniSettingsStore store;
+        PlayerRecord again = load(3);
+        saveplayer(again, store);
+        store.sync();
+    }
+    OldStore old(folder + "/velkaran.ini");
+    PlayerRecord back;
+    QVERIFY(loadplayer(back, old, 3));
+    QCOMPARE(describe(back), describe(r));
+}
+
+void TestSettingsFile::damageStaysInItsSlot_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<QList<int>>("owners");
+    QTest::addColumn<int>("damaged");
+    QTest::addColumn<QString>("record");
+
+    auto row = [](const char *name, const Pieces &p, int damaged, const PlayerRecord &expected) {
+        QTest::newRow(name) << p.bytes << p.owners << damaged << describe(expected);
+    };
+    auto named = [](int k, const QString &name) {
+        PlayerRecord r = slotRecord(k);
+        r.currentplayer = name;
+        return r;
+    };
+
+    row("unmatched quote in a name",
+        Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=\"Player No2\n\n").intact(3, 6),
+        2, named(2, "Player No2"));
+    row("unmatched quote in a number",
+        Pieces().intact(1, 1).add(2, slotHeader(2) + QByteArray(slotLines(2)).replace("bank=1002", "bank=\"1002")).intact(3, 6),
+        2, slotRecord(2));
+    row("backslash at a slot's end, the next header right after",
+        Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=p2\\\n").intact(3, 6), 2,
+        slotRecord(2));
+    row("binary junk inside a slot",
+        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + junk(4096, 16) + "\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
+        3, slotRecord(3));
+    row("a NUL block glued to a header",
+        Pieces().intact(1, 2).add(3, QByteArray(4096, '\0') + slotText(3)).intact(4, 6), 3, slotRecord(3));
+    {
+        PlayerRecord cut = slotRecord(4);
+        cut.reelspeed = 1; // the first failed read sets the fastest speed
+        cut.total = 0;
+        cut.bank = 0;
+        cut.games = 0;
+        cut.currentplayer.clear();
+        row("a NUL block in place of a slot's last lines",
+            Pieces().intact(1, 3).add(4, slotHeader(4) + slotLines(4, 0, 3) + QByteArray(4096, '\0') + "\n").intact(5, 6), 4, cut);
+    }
+    {
+        PlayerRecord cut = slotRecord(6);
+        cut.bank = 10;
+        cut.reelspeed = 1;
+        cut.games = 0;
+        cut.currentplayer.clear();
+        row("truncated last line", Pieces().intact(1, 5).add(6, slotHeader(6) + slotLines(6, 0, 4) + "bank=10"), 6, cut);
+    }
+    {
+        Pieces crlf;
+        for (int k = 1; k <= 6; ++k)
+            crlf.add(k, QByteArray(slotText(k)).replace("\n", "\r\n"));
+        row("windows line ends", crlf, 2, slotRecord(2));
+    }
+    {
+        Pieces cr;
+        for (int k = 1; k <= 6; ++k)
+            cr.add(k, QByteArray(slotText(k)).replace("\n", "\r"));
+        row("carriage returns alone", cr, 5, slotRecord(5));
+    }
+    row("UTF-8 byte order mark", Pieces().add(1, "\xef\xbb\xbf" + slotText(1)).intact(2, 6), 1, slotRecord(1));
+    row("header without its bracket",
+        Pieces().intact(1, 1).add(2, "[player2\n" + slotLines(2) + "\n").intact(3, 6), 2, slotRecord(2));
+    row("header with junk after it",
+        Pieces().intact(1, 1).add(2, "[player2]\x01junk\n" + slotLines(2) + "\n").intact(3, 6), 2, slotRecord(2));
+    row("duplicated section",
+        Pieces()
+            .intact(1, 1)
+            .add(2, slotHeader(2) + slotLines(2, 0, 3) + "\n")
+            .intact(3, 4)
+            .add(2, slotHeader(2) + slotLines(2, 4, 7) + "\n")
+            .intact(5, 6),
+        2, slotRecord(2));
+    {
+        QByteArray filler;
+        const QByteArray line = QByteArray(999, 'x') + '\n';
+        while (filler.size() < 10 * 1024 * 1024)
+            filler += line;
+        row("10 MB file",
+            Pieces().intact(1, 4).add(5, slotHeader(5) + slotLines(5, 0, 3) + filler + slotLines(5, 4, 7) + "\n").intact(6, 6),
+            5, slotRecord(5));
+    }
+    row("5,000-character name",
+        Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=" + QByteArray(5000, 'n') + "\n\n").intact(3, 6),
+        2, named(2, QString(5000, QLatin1Char('n'))));
+    row("Latin-1 name",
+        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 6) + "currentplayer=Caf\xe9\n\n").intact(4, 6), 3,
+        named(3, QString::fromUtf8("Caf\xc3\xa9")));
+    row("empty file", Pieces().add(0, QByteArray()), 1, PlayerRecord{0, 0, 0, 0, 0, 0, 1, {}, {}});
+    row("junk before the first section",
+        Pieces().add(0, "\x01\x02garbage\nbank=5\n\"[player1]\n").intact(1, 6), 1, slotRecord(1));
+    {
+        PlayerRecord r = slotRecord(2);
+        r.reelspeed = 1;
+        r.games = 0;
+        row("a line of a key alone",
+            Pieces().intact(1, 1).add(2, slotHeader(2) + QByteArray(slotLines(2)).replace("games=2", "games") + "\n").intact(3, 6),
+            2, r);
+    }
+    row("a name that looks like a header",
+        Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=[player3]\n\n").intact(3, 6), 2,
+        named(2, "[player3]"));
+}
+
+// Loads every slot, saves one, and compares: the other slots' bytes stay where they were.
+void TestSettingsFile::damageStaysInItsSlot()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QList<int>, owners);
+    QFETCH(int, damaged);
+    QFETCH(QString, record);
+
+    QByteArray file;
+    for (const QByteArray &p : pieces)
+        file += p;
+    const PlayerRecord vacant{0, 0, 0, 0, 0, 0, 1, {}, {}};
+    auto expected = [&](int k) {
+        if (k == damaged)
+            return record;
+        return describe(owners.contains(k) ? slotRecord(k) : vacant);
+    };
+
+    // the damaged slot, then an intact one
+    for (const int saved : {damaged, damaged == 1 ? 2 : 1}) {
+        const QString folder = freshFolder();
+        const QString path = folder + "/velkaran.ini";
+        writeFile(path, file);
+        PlayerRecord changed;
+        {
+            IniSettingsStore store;
+            loadstartplayer(changed, store);
+            for (int k = 1; k <= 6; ++k) {
+                PlayerRecord r;
+                loadplayer(r, store, k);
+                QCOMPARE(describe(r), expected(k));
+                if (k == saved)
+                    changed = r;
+            }
+            changed.bank = 777;
+            changed.currentplayer = QStringLiteral("new \"one\"\\");
+            saveplayer(changed, store);
+            store.sync();
+        }
+        const QByteArray after = readAll(path);
+        qsizetype from = 0;
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (owners.at(i) == saved)
+                continue;
+            const qsizetype at = after.indexOf(pieces.at(i), from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("saving slot %1 changed piece %2").arg(saved).arg(i)));
+            from = at + pieces.at(i).size();
+        }
+        // read back by a fresh store
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(describe(load(k)), k == saved ? describe(changed) : expected(k));
+    }
+}
+
+void TestSettingsFile::unreadableStoreIsNeverOverwritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a directory in place of the file") << "directory";
+    QTest::newRow("a file without read permission") << "unreadable";
+}
+
+void TestSettingsFile::unreadableStoreIsNeverOverwritten()
+{
+    QFETCH(QString, kind);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    if (kind == "directory") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        writeFile(path, slotText(1) + slotText(2));
+        QFile::setPermissions(path, QFile::WriteOwner);
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly)) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            QSKIP("this user reads files without read permission");
+        }
+    }
+    {
+        IniSettingsStore store;
+        PlayerRecord r;
+        QVERIFY(!loadplayer(r, store, 1)); // nothing could be read
+        r.bank = 5;
+        saveplayer(r, store);
+        store.sync();
+    }
+    if (kind == "directory") {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(readAll(path), slotText(1) + slotText(2));
+    }
+}
+
+void TestSettingsFile::aStoreUnusedTouchesNothing()
+{
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    const QByteArray damaged = slotText(1) + QByteArray(64, '\0') + "\x01\x02junk\n" + slotText(2);
+    writeFile(path, damaged);
+    const QDateTime stamp = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    {
+        IniSettingsStore store; // made, asked where it lives, never used
+        QCOMPARE(store.fileName(), path);
+    }
+    QCOMPARE(readAll(path), damaged);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"velkaran.ini"});
+    // reading never writes either
+    {
+        IniSettingsStore store;
+        PlayerRecord r;
+        loadstartplayer(r, store);
+        QCOMPARE(describe(r), describe(slotRecord(1)));
+        store.sync();
+    }
+    QCOMPARE(readAll(path), damaged);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+}
+
+void TestSettingsFile::noSystemWideFileFillsIn()
+{
+    const QString folder = freshFolder();
+    writeFile(folder + "/velkaran.ini", slotText(1)); // slot 3 lives only in the system-wide file
+    QCOMPARE(describe(load(3)), describe(PlayerRecord{0, 0, 0, 0, 0, 0, 1, {}, {}}));
+    const QString empty = freshFolder();
+    QCOMPARE(describe(load(3)), describe(PlayerRecord{0, 0, 0, 0, 0, 0, 1, {}, {}}));
+    Q_UNUSED(empty);
+}
+
+void TestSettingsFile::homeFromThePasswordDatabase_data()
+{
+    QTest::addColumn<QByteArray>("home"); // null: not set
+    QTest::newRow("neither HOME nor XDG_CONFIG_HOME") << QByteArray();
+    QTest::newRow("HOME empty") << QByteArray("");
+    QTest::newRow("HOME at the root") << QByteArray("/");
+}
+
+void TestSettingsFile::homeFromThePasswordDatabase()
+{
+    QFETCH(QByteArray, home);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    QString name;
+    {
+        IniSettingsStore store;
+        name = store.fileName();
+    }
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    const passwd *pw = getpwuid(getuid());
+    QVERIFY(pw && pw->pw_dir);
+    const QString account = QDir::cleanPath(QFile::decodeName(pw->pw_dir));
+    if (account == "/" || account.isEmpty())
+        QCOMPARE(name, QString()); // no home at all: the store stays in memory
+    else
+        QCOMPARE(name, account + "/.config/velkaran.ini");
+}
+
+void TestSettingsFile::foreignLockFileDoesNotStopTheSave_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("old");
+    QTest::newRow("another program's lock, fresh")
+        << QByteArray("1\nsomething-else\n" + QSysInfo::machineHostName().toUtf8() + "\n") << false;
+    QTest::newRow("a lock from another machine") << QByteArray("4242\nquolvane\nelsewhere\n") << false;
+    QTest::newRow("junk") << junk(300, 7) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a dead process's lock") << QByteArray("999999999\nquolvane\n" + QSysInfo::machineHostName().toUtf8() + "\n") << false;
+    QTest::newRow("junk, an hour old") << junk(300, 8) << true;
+}
+
+void TestSettingsFile::foreignLockFileDoesNotStopTheSave()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, old);
+    const QString folder = freshFolder();
+    writeFile(folder + "/velkaran.ini", slotText(1) + slotText(2));
+    writeFile(folder + "/velkaran.ini.lock", lock);
+    if (old) {
+        QFile f(folder + "/velkaran.ini.lock");
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    {
+        IniSettingsStore store;
+        store.setLockWait(0); // the real store waits a little; here the outcome counts, not the clock
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        r.bank = 4321;
+        saveplayer(r, store);
+        store.sync();
+    }
+    QCOMPARE(load(2).bank, 4321);
+    QCOMPARE(describe(load(1)), describe(slotRecord(1)));
+}
+
+void TestSettingsFile::saveKeepsWhatAnotherCopyWrote()
+{
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    IniSettingsStore mine;
+    PlayerRecord r;
+    loadplayer(r, mine, 1);
+    {
+        IniSettingsStore theirs; // a second copy of the game saves slot 2 meanwhile
+        PlayerRecord t;
+        loadplayer(t, theirs, 2);
+        t.bank = 2222;
+        saveplayer(t, theirs);
+        theirs.sync();
+    }
+    r.bank = 1111;
+    saveplayer(r, mine);
+    mine.sync();
+    QCOMPARE(load(1).bank, 1111);
+    QCOMPARE(load(2).bank, 2222);
+}
+
+// The options window saves without a sync of its own: its record is on disk as soon as the
+// program waits for the next event, so a crash later does not lose it.
+void TestSettingsFile::saveReachesTheDiskWhenEventsRun()
+{
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    IniSettingsStore store;
+    PlayerRecord r;
+    loadplayer(r, store, 2);
+    r.bank = 4242;
+    saveplayer(r, store);
+    saveplayer(r, store); // the OK button's second save
+    QCoreApplication::processEvents();
+    IniSettingsStore other;
+    PlayerRecord back;
+    loadplayer(back, other, 2);
+    QCOMPARE(back.bank, 4242);
+    QVERIFY(readAll(path).startsWith(slotText(1)));
+}
+
+// Whatever a player types is written on one line and read back as typed.
+void TestSettingsFile::anyNameStaysOnItsLine()
+{
+    const char16_t awkward[] = {' ', '\t', '\n', '\r', 0, 1, 0x1f, 0x7f, '"', '\\', ',', ';', '=', '#', '[', ']',
+                                '@', '%', '0', '7', 'a', 'F', 'x', 0xe9, 0x416, 0x2028, 0xfeff, 0xfffd};
+    QRandomGenerator gen(1604);
+    for (int n = 0; n < 3000; ++n) {
+        QString name;
+        const int length = int(gen.bounded(14));
+        for (int i = 0; i < length; ++i) {
+            if (gen.bounded(8) == 0) { // a letter outside the basic plane
+                const char32_t c = char32_t(0x1f300 + gen.bounded(0x100));
+                name += QString::fromUcs4(&c, 1);
+            } else {
+                name += QChar(awkward[gen.bounded(int(std::size(awkward)))]);
+            }
+        }
+        const QByteArray line = "currentplayer=" + IniFile::encodeValue(name);
+        QVERIFY2(!line.contains('\n') && !line.contains('\r'), line.constData());
+        const QByteArray file = "[player1]\n" + line + "\n[player2]\ncurrentplayer=next\n";
+        const IniFile ini(file);
+        QCOMPARE(ini.value("player1", "currentplayer"), name);
+        QCOMPARE(ini.value("player2", "currentplayer"), QStringLiteral("next"));
+    }
+}
+
+// Whatever junk lands inside slot 2 (line ends, quotes, backslashes, brackets, NULs), slots 1
+// and 3 read the same, and rewriting slot 2 keeps their bytes.
+void TestSettingsFile::anyJunkStaysInItsSlot()
+{
+    const char bytes[] = {'\0', '\n', '\r', '"', '\\', '=', '[', ']', ';', ',', ' ', 'a', '\xff', '\xc3'};
+    QRandomGenerator gen(16);
+    const QByteArray before = slotText(1) + slotHeader(2) + slotLines(2, 0, 3);
+    const QByteArray after = slotLines(2, 4, 7) + "\n" + slotText(3);
+    for (int n = 0; n < 2000; ++n) {
+        QByteArray junkBytes(int(gen.bounded(200)), '\0');
+        for (char &c : junkBytes)
+            c = bytes[gen.bounded(int(sizeof bytes))];
+        const IniFile ini(before + junkBytes + after);
+        for (int k : {1, 3})
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(ini.value(QStringLiteral("player%1").arg(k), kPlayerKeys[i]).toUtf8() + '\n',
+                         slotLine(k, i).mid(qstrlen(kPlayerKeys[i]) + 1));
+        const IniFile saved(ini.withSection("player2", {{"bank", "77"}, {"currentplayer", "z"}}));
+        QVERIFY(saved.data().startsWith(slotText(1)));
+        QVERIFY(saved.data().endsWith(slotText(3)));
+        QCOMPARE(saved.value("player2", "bank"), QStringLiteral("77"));
+        QCOMPARE(saved.value("player2", "currentplayer"), QStringLiteral("z"));
+        QCOMPARE(saved.value("player3", "bank"), QStringLiteral("1003"));
     }
 }
 

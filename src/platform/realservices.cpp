@@ -117,73 +117,7 @@ void QtMessageBoxes::show(const QString &title, const QString &text, int icon)
 }
 
 // ---------------------------------------------------------------- settings store
-// Hand-edited or damaged files: QSettings reads what it can (a section header without its
-// bracket, lines of junk and duplicated sections or keys do not stop it) and writes the whole
-// file back on the next save, so the other slots keep their values. Every value read is
-// handed on as text; the record's own conversion decides what a bad text means.
-namespace {
-// Control characters (a NUL-filled block after a power cut, binary junk) never come from
-// QSettings, which escapes them. Left in place they can hide a section header ("\0[player2]"),
-// and the keys below it would then land in the slot above. Drops them from a damaged file,
-// written atomically; an intact or unwritable file is left alone.
-bool dropControlCharacters(const QString &path)
-{
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    in.close();
-    QByteArray clean;
-    clean.reserve(data.size());
-    for (const char c : data)
-        if (uchar(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-            clean.append(c);
-    if (clean.size() == data.size())
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(clean);
-    return out.commit();
-}
-} // namespace
-
-struct IniSettingsStore::Impl {
-    QSettings settings{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velkaran")};
-    Impl()
-    {
-        // a new file is written beside the old one and renamed over it: a crash in the middle
-        // of a save leaves the previous file whole
-        settings.setAtomicSyncRequired(true);
-        if (dropControlCharacters(settings.fileName()))
-            settings.sync(); // the file changed size: QSettings reads it again
-    }
-};
-
-IniSettingsStore::IniSettingsStore() : d(new Impl) {}
-IniSettingsStore::~IniSettingsStore() { delete d; } // QSettings writes what is pending here
-
-QString IniSettingsStore::read(const QString &section, const QString &key)
-{
-    const QVariant v = d->settings.value(section + QLatin1Char('/') + key);
-    if (v.userType() == QMetaType::QStringList) // an unquoted comma in a hand-edited file
-        return v.toStringList().join(QLatin1Char(','));
-    if (!v.canConvert<QString>()) // "@Variant(...)" junk and other typed values: no text
-        return QString();
-    return v.toString();
-}
-
-bool IniSettingsStore::write(const QString &section, const QString &key, const QString &value)
-{
-    // An unwritable store (read-only folder, a folder in the file's place) keeps the value in
-    // memory for this run; sync() then fails quietly and the game plays on.
-    d->settings.setValue(section + QLatin1Char('/') + key, value);
-    return d->settings.isWritable();
-}
-
-void IniSettingsStore::sync() { d->settings.sync(); }
-
-QString IniSettingsStore::fileName() const { return d->settings.fileName(); }
+// IniSettingsStore lives in settingsfile.cpp.
 
 // ---------------------------------------------------------------- shell
 bool DesktopShell::openUrl(const QString &address)

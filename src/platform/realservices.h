@@ -1,6 +1,7 @@
 #pragma once
 // The real implementations of the seams, for the running game.
 #include "platform/services.h"
+#include "platform/settingsfile.h"
 #include <random>
 
 class RealPacing : public Pacing {
@@ -32,20 +33,6 @@ private:
 class QtMessageBoxes : public MessageBoxes {
 public:
     void show(const QString &title, const QString &text, int icon) override;
-};
-
-// QSettings in INI format: $XDG_CONFIG_HOME/velkaran.ini, groups "player1".."player6".
-class IniSettingsStore : public SettingsStore {
-public:
-    IniSettingsStore();
-    ~IniSettingsStore() override;
-    QString read(const QString &section, const QString &key) override;
-    bool write(const QString &section, const QString &key, const QString &value) override;
-    void sync() override;
-    QString fileName() const; // where the store keeps its data
-private:
-    struct Impl;
-    Impl *d;
 };
 
 class DesktopShell : public Shell {

@@ -217,5 +217,95 @@ check "the settings store was not touched" test ! -e "$INI"
 GAME_PID=""
 xrdb -remove 2>/dev/null
 
+# ------------------------------------------------------------------ the player store
+# Damage in one slot of velkaran.ini stays in that slot; a lock file that nobody releases
+# costs at most a second; the large-fonts refusal leaves the store alone.
+store_slot() { # store_slot K BANK NAME-LINE: a slot as the game writes it
+    printf '[player%s]\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\nbank=%s\ngames=0\n%s\n\n' "$1" "$2" "$3"
+}
+store_start_exit() { # the real program started and ended with &exit; prints the milliseconds taken
+    local t0 wid ms=""
+    t0=$(date +%s%N)
+    start_game
+    wid=$(find_window "Current Player") || wid=""
+    if [ -n "$wid" ]; then
+        xdotool windowfocus --sync "$wid" 2>/dev/null
+        xdotool key alt+e
+        wait_gone && ms=$((($(date +%s%N) - t0) / 1000000))
+    fi
+    alive && kill -9 "$GAME_PID" 2>/dev/null
+    GAME_PID=""
+    echo "$ms"
+}
+store_cases() {
+    local dir="$WORK/store" ms base listing
+    mkdir -p "$dir"
+    store_slot 1 100 "currentplayer=Ann" >"$dir/head"
+    { store_slot 2 200 'currentplayer="Player No2'
+      for k in 3 4 5 6; do store_slot $k $((k * 100)) "currentplayer=P$k"; done; } >"$dir/rest"
+    rm -f "$INI.lock"
+
+    echo "# the player store: an open quote in player 2's name costs no other player anything"
+    cat "$dir/head" "$dir/rest" >"$INI"
+    start_game
+    WID=$(find_window "Current Player") || WID=""
+    check "the game starts with player 1" test "$(xdotool getwindowname "$WID" 2>/dev/null)" = "Current Player       Ann"
+    if [ -n "$WID" ]; then
+        read -r X Y W H <<<"$(geometry "$WID")"
+        MENU_H=$((H - 446))
+        sleep 0.3
+        for _ in 1 2 3; do click_twips "$WID" $((6735 + 665)) $((5400 + 300)); sleep 0.15; done
+        xdotool windowfocus --sync "$WID" 2>/dev/null
+        xdotool key alt+e
+        check "the program ends" wait_gone
+        check "player 1's credits are saved (bank=160)" \
+            sh -c "sed -n '/^\[player1\]\$/,/^\[player2/p' '$INI' | grep -q '^bank=160\$'"
+        check "players 2 to 6 are byte for byte what they were" \
+            sh -c "tail -c $(stat -c %s "$dir/rest") '$INI' | cmp -s - '$dir/rest'"
+    fi
+    alive && kill -9 "$GAME_PID" 2>/dev/null
+    GAME_PID=""
+
+    echo "# the player store: a lock file left by another program"
+    cp "$dir/rest" "$INI"
+    base=$(store_start_exit) # the same start and exit without the lock, on this machine now
+    cp "$dir/rest" "$INI"    # no player 1 yet: the save at the end adds it
+    printf 'held by another program\n' >"$INI.lock"
+    ms=$(store_start_exit)
+    check "the game starts and ends beside the lock file" test -n "$ms"
+    if [ -n "$ms" ] && [ -n "$base" ]; then
+        check "the lock costs under a second ($ms ms, without it $base ms)" test $((ms - base)) -lt 1000
+        if [ "$base" -lt 1000 ]; then
+            check "start and &exit take under 2 s ($ms ms)" test "$ms" -lt 2000
+        else
+            echo "skip - start and &exit under 2 s: this machine takes $base ms without any lock"
+        fi
+        check "the record is saved" grep -q '^\[player1\]$' "$INI"
+        check "players 2 to 6 are byte for byte what they were" \
+            sh -c "head -c $(stat -c %s "$dir/rest") '$INI' | cmp -s - '$dir/rest'"
+    fi
+    rm -f "$INI.lock"
+
+    echo "# the player store: the large-fonts refusal leaves a damaged store as it is"
+    { printf '\0\0\0\001junk\r\n'; cat "$dir/head" "$dir/rest"; } >"$INI"
+    cp "$INI" "$dir/before"
+    listing=$(ls -A "$XDG_CONFIG_HOME")
+    echo "Xft.dpi: 120" | xrdb -merge
+    start_game
+    BOX=$(find_window "LARGE FONTS BEING USED") || BOX=""
+    check "the large-fonts box appears" test -n "$BOX"
+    if [ -n "$BOX" ]; then
+        xdotool windowfocus --sync "$BOX" 2>/dev/null
+        xdotool key Return
+    fi
+    check "after OK the program has ended" wait_gone
+    check "the damaged store is byte for byte what it was" cmp -s "$INI" "$dir/before"
+    check "nothing was made beside it" test "$(ls -A "$XDG_CONFIG_HOME")" = "$listing"
+    alive && kill -9 "$GAME_PID" 2>/dev/null
+    GAME_PID=""
+    xrdb -remove 2>/dev/null
+}
+store_cases
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,346 @@
+#include "platform/inifile.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+
+namespace {
+
+bool isHexDigit(char16_t c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int octValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+
+// blanks and tabs at the end of `s`, down to `limit`
+void chopBlanks(QString &s, qsizetype limit)
+{
+    qsizetype n = s.size();
+    while (n > limit && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t')))
+        --n;
+    s.truncate(n);
+}
+
+const char kByteOrderMark[] = "\xef\xbb\xbf";
+
+} // namespace
+
+IniFile::IniFile(const QByteArray &data) : m_data(data)
+{
+    const char *p = m_data.constData();
+    const qsizetype n = m_data.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        qsizetype end = pos;
+        while (end < n && p[end] != '\n' && p[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < n)
+            next += (p[next] == '\r' && next + 1 < n && p[next + 1] == '\n') ? 2 : 1;
+        if (m_lines.isEmpty() && next > end)
+            m_eol = m_data.mid(end, next - end);
+        m_lines.append(classify(pos, end, next));
+        pos = next;
+    }
+    QByteArray section;
+    bool inSection = false;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const Line &l = m_lines.at(i);
+        if (l.kind == Header) {
+            section = l.name;
+            inSection = true;
+        } else if (l.kind == Entry && inSection) {
+            m_entries[section][l.name] = i; // a later line of the same key wins
+        }
+    }
+}
+
+IniFile::Line IniFile::classify(qsizetype start, qsizetype end, qsizetype next) const
+{
+    Line line;
+    line.start = start;
+    line.end = end;
+    line.next = next;
+    const char *p = m_data.constData();
+    qsizetype b = start;
+    if (start == 0 && m_data.startsWith(kByteOrderMark))
+        b = 3;
+    while (b < end && uchar(p[b]) <= 0x20) // blanks, tabs and control bytes before the text
+        ++b;
+    if (b == end || p[b] == ';') // empty, or a comment
+        return line;
+    const QByteArrayView text(p + b, end - b);
+    if (p[b] == '[') {
+        qsizetype close = text.indexOf(']');
+        if (close < 0)
+            close = text.size();
+        line.kind = Header;
+        line.name = text.sliced(1, close - 1).trimmed().toByteArray();
+        return line;
+    }
+    const qsizetype eq = text.indexOf('=');
+    if (eq <= 0)
+        return line;
+    line.name = text.first(eq).trimmed().toByteArray();
+    if (line.name.isEmpty())
+        return line;
+    line.kind = Entry;
+    line.value = b + eq + 1;
+    return line;
+}
+
+bool IniFile::isBlank(const Line &line) const
+{
+    for (qsizetype i = line.start; i < line.end; ++i)
+        if (m_data.at(i) != ' ' && m_data.at(i) != '\t')
+            return false;
+    return true;
+}
+
+QString IniFile::value(const QString &section, const QString &key) const
+{
+    const auto s = m_entries.constFind(section.toUtf8());
+    if (s == m_entries.constEnd())
+        return QString();
+    const auto k = s->constFind(key.toUtf8());
+    if (k == s->constEnd())
+        return QString();
+    const Line &l = m_lines.at(*k);
+    const QByteArrayView whole(m_data.constData() + l.start, l.end - l.start);
+    QString v = decodeValue(QByteArrayView(m_data.constData() + l.value, l.end - l.value), whole.isValidUtf8());
+    if (v.isNull())
+        v = QLatin1String(""); // present, though empty
+    return v;
+}
+
+QByteArray IniFile::withSection(const QString &section, const QList<QPair<QString, QString>> &values) const
+{
+    const QByteArray name = section.toUtf8();
+    // the section's keys in the order they first stand, each with the bytes of its last line
+    QList<QByteArray> order;
+    QHash<QByteArray, QByteArray> lineOf;
+    QList<bool> ours(m_lines.size(), false);
+    qsizetype first = -1;
+    bool inside = false;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const Line &l = m_lines.at(i);
+        if (l.kind == Header) {
+            inside = l.name == name;
+            if (inside && first < 0)
+                first = i;
+        }
+        ours[i] = inside;
+        if (inside && l.kind == Entry) {
+            if (!lineOf.contains(l.name))
+                order.append(l.name);
+            lineOf[l.name] = m_data.mid(l.start, l.end - l.start);
+        }
+    }
+    for (const auto &kv : values) {
+        const QByteArray key = kv.first.toUtf8();
+        if (!lineOf.contains(key))
+            order.append(key);
+        lineOf[key] = key + '=' + encodeValue(kv.second);
+    }
+    QByteArray block = '[' + name + ']' + m_eol;
+    for (const QByteArray &key : std::as_const(order))
+        block += lineOf.value(key) + m_eol;
+
+    QByteArray out;
+    if (first < 0) {
+        out = m_data;
+        if (!out.isEmpty()) {
+            if (!out.endsWith('\n') && !out.endsWith('\r'))
+                out += m_eol; // a last line cut short keeps its bytes and gets its line end
+            if (!isBlank(m_lines.last()))
+                out += m_eol; // a blank line between sections
+        }
+        return out + block;
+    }
+    out.reserve(m_data.size() + block.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const Line &l = m_lines.at(i);
+        if (i == first)
+            out += block;
+        if (ours.at(i) && !isBlank(l))
+            continue;
+        out.append(m_data.constData() + l.start, l.next - l.start);
+    }
+    return out;
+}
+
+QString IniFile::decodeValue(QByteArrayView raw, bool utf8)
+{
+    // an unquoted ';' starts a comment
+    {
+        bool quoted = false;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const char c = raw.at(i);
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = !quoted;
+            else if (c == ';' && !quoted) {
+                raw = raw.first(i);
+                break;
+            }
+        }
+    }
+    // a U+FEFF inside a name is a letter like any other, not a byte order mark to drop
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    auto text = [&](QByteArrayView b) { return utf8 ? QString(fromUtf8(b)) : QString::fromLatin1(b); };
+
+    QString result;
+    QStringList list;
+    bool isList = false;
+    bool inQuotes = false;
+    bool quotedValue = false;
+    qsizetype chopLimit = 0;
+    qsizetype i = 0;
+    const qsizetype n = raw.size();
+    auto skipBlanks = [&] {
+        while (i < n && (raw.at(i) == ' ' || raw.at(i) == '\t'))
+            ++i;
+        chopLimit = result.size();
+    };
+    skipBlanks();
+    while (i < n) {
+        const char c = raw.at(i);
+        if (c == '\\') {
+            ++i;
+            if (i >= n)
+                break; // a backslash at the end of the line ends the value there
+            const char e = raw.at(i++);
+            switch (e) {
+            case 'a': result += QLatin1Char('\a'); break;
+            case 'b': result += QLatin1Char('\b'); break;
+            case 'f': result += QLatin1Char('\f'); break;
+            case 'n': result += QLatin1Char('\n'); break;
+            case 'r': result += QLatin1Char('\r'); break;
+            case 't': result += QLatin1Char('\t'); break;
+            case 'v': result += QLatin1Char('\v'); break;
+            case '"': case '\'': case '?': case '\\': result += QLatin1Char(e); break;
+            case 'x': {
+                char16_t v = 0;
+                bool any = false;
+                while (i < n && hexValue(raw.at(i)) >= 0) {
+                    v = char16_t((v << 4) + hexValue(raw.at(i++)));
+                    any = true;
+                }
+                if (any)
+                    result += QChar(v);
+                break;
+            }
+            default:
+                if (octValue(e) >= 0) {
+                    char16_t v = char16_t(octValue(e));
+                    while (i < n && octValue(raw.at(i)) >= 0)
+                        v = char16_t((v << 3) + octValue(raw.at(i++)));
+                    result += QChar(v);
+                }
+                break; // any other escaped character is dropped
+            }
+            chopLimit = result.size();
+        } else if (c == '"') {
+            ++i;
+            quotedValue = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (c == ',' && !inQuotes) {
+            if (!quotedValue)
+                chopBlanks(result, chopLimit);
+            isList = true;
+            list.append(result);
+            result.clear();
+            quotedValue = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype j = i + 1;
+            while (j < n && raw.at(j) != '\\' && raw.at(j) != '"' && raw.at(j) != ',')
+                ++j;
+            result += text(raw.sliced(i, j - i));
+            i = j;
+        }
+    }
+    if (!quotedValue)
+        chopBlanks(result, chopLimit);
+    if (isList) { // an unquoted comma in a hand-edited file: the pieces, joined again
+        list.append(result);
+        result = list.join(QLatin1Char(','));
+    }
+
+    // a leading '@' marks a typed value; "@@" is a plain leading '@'
+    if (result.startsWith(QLatin1Char('@'))) {
+        if (result.endsWith(QLatin1Char(')'))) {
+            if (result.startsWith(QLatin1String("@ByteArray(")))
+                return QString::fromUtf8(QStringView(result).sliced(11).chopped(1).toLatin1());
+            if (result.startsWith(QLatin1String("@String(")))
+                return result.sliced(8).chopped(1);
+            for (const char *typed : {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point(", "@Invalid("})
+                if (result.startsWith(QLatin1String(typed)))
+                    return QString(); // no text
+        }
+        if (result.startsWith(QLatin1String("@@")))
+            return result.sliced(1);
+    }
+    return result;
+}
+
+QByteArray IniFile::encodeValue(const QString &value)
+{
+    const QString s = value.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + value : value;
+    QByteArray out;
+    out.reserve(s.size() + 2);
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false; // after "\0" or "\x1f" a hex digit would join the escape
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    for (const QChar &qc : s) {
+        const char16_t ch = qc.unicode();
+        if (ch == ';' || ch == ',' || ch == '=')
+            needsQuotes = true;
+        if (escapeNextIfDigit && isHexDigit(ch)) {
+            out += "\\x" + QByteArray::number(uint(ch), 16);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        switch (ch) {
+        case 0: out += "\\0"; escapeNextIfDigit = true; break;
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
+        case '"':
+        case '\\':
+            out += '\\';
+            out += char(ch);
+            break;
+        default:
+            if (ch <= 0x1f) {
+                out += "\\x" + QByteArray::number(uint(ch), 16);
+                escapeNextIfDigit = true;
+            } else {
+                out += toUtf8(QStringView(&qc, 1));
+            }
+        }
+    }
+    if (needsQuotes || (!out.isEmpty() && (out.front() == ' ' || out.back() == ' ')))
+        out = '"' + out + '"';
+    return out;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The settings file as lines of text, read and rewritten without losing a byte that is not ours.
+//
+// Each line stands alone. A line whose text begins with '[' opens a section, named by what
+// stands up to ']' (or to the line's end when the bracket is missing); a line "key=value"
+// belongs to the section above it; any other line is skipped. Lines end at LF, CR LF or CR.
+// Blanks and control bytes before a line's text (a NUL block left by a power cut, a byte order
+// mark) do not hide it. A quote left open or a backslash at the end of a line ends with the line.
+//
+// Values are written in the escaped form the game's store has always used (quotes around a
+// value with ',', ';' or '=' or with blanks at either end; \n, \t, \" and \\ escapes; a doubled
+// '@' in front of a leading '@'), so no value ever spans lines and older files read the same.
+// A line that is not valid UTF-8 is read as Latin-1.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class IniFile {
+public:
+    explicit IniFile(const QByteArray &data = QByteArray());
+
+    const QByteArray &data() const { return m_data; }
+
+    // The value of the last "key=value" line of the section (all sections of that name count);
+    // a null QString when there is none.
+    QString value(const QString &section, const QString &key) const;
+
+    // The whole file with `section` rewritten: its header, then its keys in the order they first
+    // stand, the given values set (new keys at the end). Lines of a second section of the same
+    // name go, and so do the section's lines that are no "key=value". Every other byte of the
+    // file stays as it is. A missing section is added at the end.
+    QByteArray withSection(const QString &section, const QList<QPair<QString, QString>> &values) const;
+
+    // One value's text as it stands after the '=' (up to the line's end), and back.
+    static QString decodeValue(QByteArrayView raw, bool utf8 = true);
+    static QByteArray encodeValue(const QString &value);
+
+private:
+    enum Kind { Other, Header, Entry };
+    struct Line {
+        qsizetype start = 0; // first byte
+        qsizetype end = 0;   // one past the last byte before the line end
+        qsizetype next = 0;  // first byte of the next line
+        Kind kind = Other;
+        QByteArray name;     // Header: the section; Entry: the key
+        qsizetype value = 0; // Entry: first byte after '='
+    };
+    QByteArray m_data;
+    QList<Line> m_lines;
+    QHash<QByteArray, QHash<QByteArray, qsizetype>> m_entries; // section -> key -> line of its last entry
+    QByteArray m_eol = "\n"; // the line end of the file's first line
+
+    Line classify(qsizetype start, qsizetype end, qsizetype next) const;
+    bool isBlank(const Line &line) const;
+};
