@@ -27,8 +27,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb() { # on a display the server picks itself: two runs at once never share one
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+# a private Xvfb on a display the server picks itself, so two runs at once never share one;
+# E2E_DISPLAY=:N asks for that display instead
+start_xvfb() {
+    if [ -n "${E2E_DISPLAY:-}" ]; then
+        local n=${E2E_DISPLAY#:}
+        if [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; then echo "e2e: display :$n is taken"; exit 1; fi
+        echo "$n" >"$WORK/display"
+        Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    else
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    fi
     XVFB_PID=$!
     for _ in $(seq 500); do [ -s "$WORK/display" ] && break; sleep 0.01; done
     export DISPLAY=:$(head -n 1 "$WORK/display")

@@ -4,72 +4,9 @@
 set -u
 GAME=$(readlink -f "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
-passed=0
-failed=0
-ok()   { echo "ok   - $*"; passed=$((passed + 1)); }
-bad()  { echo "FAIL - $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else bad "$what"; fi; }
-
-for tool in Xvfb xdotool xrandr xwininfo xrdb; do
-    command -v $tool >/dev/null || { echo "e2e: $tool is missing (./deps.sh test installs it)"; exit 1; }
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# a free display: no socket and no lock file (E2E_DISPLAY=:N chooses one)
-n=90
-while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-if [ -n "${E2E_DISPLAY:-}" ]; then
-    n=${E2E_DISPLAY#:}
-    if [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; then echo "e2e: display :$n is taken"; exit 1; fi
-fi
-export DISPLAY=:$n
-Xvfb $DISPLAY -screen 0 1024x768x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
-xrandr --newmode 800x600 0 800 0 0 0 600 0 0 0 >/dev/null 2>&1
-xrandr --addmode screen 800x600 >/dev/null 2>&1
-xrandr --newmode 640x480 0 640 0 0 0 480 0 0 0 >/dev/null 2>&1
-xrandr --addmode screen 640x480 >/dev/null 2>&1
-
-export XDG_CONFIG_HOME="$WORK/config"
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-INI="$XDG_CONFIG_HOME/velkaran.ini"
-
-screen_size() { xrandr 2>/dev/null | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
-shot() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && import -display $DISPLAY -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
-
-# waits for a visible window whose name matches; prints its id
-find_window() {
-    local pattern=$1 tries=${2:-500}
-    for _ in $(seq "$tries"); do
-        local id
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.01
-    done
-    return 1
-}
-alive() { kill -0 "$GAME_PID" 2>/dev/null; }
-wait_gone() { for _ in $(seq 500); do alive || return 0; sleep 0.01; done; return 1; }
-
-start_game() { # start_game [NAME=VALUE...]: the real program, with extra environment
-    env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
-    GAME_PID=$!
-}
+source "$HERE/lib.sh"
+need_tools Xvfb xdotool xrandr xwininfo xrdb
+start_xvfb
 
 # the window's client geometry: x y width height (of the window including its menu bar)
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
