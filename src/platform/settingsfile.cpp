@@ -34,16 +34,13 @@ bool readWhole(const QString &path, QByteArray &data)
 
 QString IniSettingsStore::defaultFileName()
 {
-    QString folder;
-    const QString home = qEnvironmentVariable("HOME");
-    if (!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || (!home.isEmpty() && QDir::cleanPath(home) != QLatin1String("/"))) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    } else {
-        // no home in the environment (or "/"): the account's home from the password database
+    // the toolkit's per-user config folder; with no home in the environment it would be
+    // "/.config", at the root of the file system: then the account's home from the password database
+    QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (folder.isEmpty() || folder == QLatin1String("/.config")) {
         const passwd *pw = getpwuid(getuid());
         const QString account = pw && pw->pw_dir ? QDir::cleanPath(QFile::decodeName(pw->pw_dir)) : QString();
-        if (!account.isEmpty() && account != QLatin1String("/"))
-            folder = account + QLatin1String("/.config");
+        folder = !account.isEmpty() && account != QLatin1String("/") ? account + QLatin1String("/.config") : QString();
     }
     if (folder.isEmpty())
         return QString(); // nowhere to keep it but in memory: never at the root of the file system
