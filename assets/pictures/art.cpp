@@ -130,6 +130,17 @@ QLinearGradient metalGradient(const QRectF &box, const QColor &base)
     return g;
 }
 
+QPainterPath diamond(const QPointF &c, double rx, double ry)
+{
+    QPainterPath d;
+    d.moveTo(c + QPointF(0, -ry));
+    d.lineTo(c + QPointF(rx, 0));
+    d.lineTo(c + QPointF(0, ry));
+    d.lineTo(c + QPointF(-rx, 0));
+    d.closeSubpath();
+    return d;
+}
+
 void bead(QPainter &p, const QPointF &c, double r, const QColor &colour)
 {
     QRadialGradient g(c + QPointF(-r * 0.35, -r * 0.35), r * 1.4);

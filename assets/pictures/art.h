@@ -55,6 +55,8 @@ void plainText(QPainter &p, const QString &text, const QFont &f, const QRectF &b
 QLinearGradient metalGradient(const QRectF &box, const QColor &base);
 
 // ---- beadwork
+// A diamond (rhombus) around c, rx wide and ry high from its centre.
+QPainterPath diamond(const QPointF &c, double rx, double ry);
 void bead(QPainter &p, const QPointF &c, double r, const QColor &colour);
 // A row of square "lazy stitch" beads across a band, coloured by a pattern function.
 void beadBand(QPainter &p, const QRectF &band, double beadSize, const QVector<QColor> &pattern,

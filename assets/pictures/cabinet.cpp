@@ -79,24 +79,12 @@ void smallMedallion(QPainter &p, const QPointF &c, double r)
 // A beaded diamond: turquoise, coral or yellow with a white bead at its heart.
 void beadedDiamond(QPainter &p, const QPointF &c, double rx, double ry, const QColor &fill)
 {
-    QPainterPath d;
-    d.moveTo(c + QPointF(0, -ry));
-    d.lineTo(c + QPointF(rx, 0));
-    d.lineTo(c + QPointF(0, ry));
-    d.lineTo(c + QPointF(-rx, 0));
-    d.closeSubpath();
     p.setPen(QPen(QColor(20, 10, 4), 1.0));
     p.setBrush(fill);
-    p.drawPath(d);
-    QPainterPath inner;
-    inner.moveTo(c + QPointF(0, -ry * 0.5));
-    inner.lineTo(c + QPointF(rx * 0.5, 0));
-    inner.lineTo(c + QPointF(0, ry * 0.5));
-    inner.lineTo(c + QPointF(-rx * 0.5, 0));
-    inner.closeSubpath();
+    p.drawPath(diamond(c, rx, ry));
     p.setPen(Qt::NoPen);
     p.setBrush(darker(fill, 0.45));
-    p.drawPath(inner);
+    p.drawPath(diamond(c, rx * 0.5, ry * 0.5));
     bead(p, c, qMin(rx, ry) * 0.22, kBeadWhite);
 }
 

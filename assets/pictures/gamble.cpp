@@ -160,12 +160,7 @@ void paintCardBack(QImage &image)
     for (int row = -1; row < 13; ++row)
         for (int col = -1; col < 9; ++col) {
             const QPointF c(field.left() + col * step + (row % 2 ? step / 2 : 0), field.top() + row * step * 0.9);
-            QPainterPath d;
-            d.moveTo(c + QPointF(0, -6));
-            d.lineTo(c + QPointF(5, 0));
-            d.lineTo(c + QPointF(0, 6));
-            d.lineTo(c + QPointF(-5, 0));
-            d.closeSubpath();
+            const QPainterPath d = diamond(c, 5, 6);
             p.setPen(QPen(QColor(60, 10, 10), 0.6));
             p.setBrush((row + col) % 3 == 0 ? kTurquoise : QColor(230, 170, 60));
             p.drawPath(d);

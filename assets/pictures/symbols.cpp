@@ -910,19 +910,13 @@ void drawMoccasin(QPainter &p, const QPointF &at, double angle, double scale, bo
     p.setBrush(kBeadBlue);
     p.drawPath(inner);
     // a stepped cross and two triangles in red, yellow and turquoise
-    auto diamond = [&p](const QPointF &c, double rx, double ry, const QColor &col) {
-        QPainterPath d;
-        d.moveTo(c + QPointF(0, -ry));
-        d.lineTo(c + QPointF(rx, 0));
-        d.lineTo(c + QPointF(0, ry));
-        d.lineTo(c + QPointF(-rx, 0));
-        d.closeSubpath();
+    auto filledDiamond = [&p](const QPointF &c, double rx, double ry, const QColor &col) {
         p.setBrush(col);
-        p.drawPath(d);
+        p.drawPath(diamond(c, rx, ry));
     };
-    diamond(QPointF(0, -14), 5.5, 8, kBeadRed);
-    diamond(QPointF(0, -14), 3, 4.5, kBeadYellow);
-    diamond(QPointF(0, -14), 1.2, 1.8, kBeadGreen);
+    filledDiamond(QPointF(0, -14), 5.5, 8, kBeadRed);
+    filledDiamond(QPointF(0, -14), 3, 4.5, kBeadYellow);
+    filledDiamond(QPointF(0, -14), 1.2, 1.8, kBeadGreen);
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath t;
         t.moveTo(side * 7.2, -4);
