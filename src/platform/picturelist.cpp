@@ -1,4 +1,5 @@
 #include "platform/picturelist.h"
+#include "platform/artpictures.h"
 #include <QBitmap>
 #include <QPainter>
 
@@ -6,7 +7,7 @@ PictureList::PictureList(const QString &prefix, int count, QColor mask) : m_mask
 {
     m_images.reserve(count);
     for (int i = 1; i <= count; ++i)
-        m_images.append(QPixmap(QStringLiteral(":/art/%1_%2.png").arg(prefix).arg(i, 2, 10, QLatin1Char('0'))));
+        m_images.append(artPixmap(QStringLiteral("%1_%2").arg(prefix).arg(i, 2, 10, QLatin1Char('0'))));
 }
 
 QPixmap PictureList::picture(int i) const

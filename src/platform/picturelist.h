@@ -8,7 +8,7 @@
 class PictureList {
 public:
     PictureList() = default;
-    // Loads ":/art/<prefix>_<nn>.png" for i = 1..count (nn with two digits).
+    // The pictures "<prefix>_<nn>" for i = 1..count (nn with two digits), used in place.
     PictureList(const QString &prefix, int count, QColor mask = QColor());
 
     int count() const { return m_images.size(); }

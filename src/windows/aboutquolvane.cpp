@@ -1,6 +1,7 @@
 #include "windows/aboutquolvane.h"
 #include "app/design.h"
 #include "app/game.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/url.h"
@@ -24,7 +25,7 @@ aboutquolvane::aboutquolvane(Game &game)
 {
     setObjectName(QStringLiteral("aboutquolvane"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     setFont(designFont("MS Sans Serif", 8.25, false));
     setFixedSize(px(kClientWidth), px(kDesignClientHeight));
 
@@ -35,7 +36,7 @@ aboutquolvane::aboutquolvane(Game &game)
     picIcon = new QLabel(surface);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(pxRect(120, 240, 525, 525));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/art/icon.png")));
+    picIcon->setPixmap(artPixmap(QStringLiteral("icon")));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblTitle = new QLabel(surface);

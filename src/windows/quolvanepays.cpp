@@ -1,6 +1,7 @@
 #include "windows/quolvanepays.h"
 #include "app/design.h"
 #include "app/game.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 
@@ -15,13 +16,13 @@ quolvanepays::quolvanepays(Game &game)
     setObjectName(QStringLiteral("quolvanepays"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("QUOLVANE  PAYTABLE"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     setFont(designFont("Comic Sans MS", 8.25, true));
     resize(px(7515), px(5685));
 
     surface = new Surface(this);
     surface->setObjectName(QStringLiteral("client"));
-    surface->setBackground(QPixmap(QStringLiteral(":/art/paytable.png")));
+    surface->setBackground(artPixmap(QStringLiteral("paytable")));
     auto *layout = new QVBoxLayout(this); // the sizable border: the client follows the window
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);
