@@ -171,6 +171,15 @@ int main(int argc, char *argv[])
             }
         }
     }
+    // the same for the later spins, for comparison: what a busy machine does to any frame
+    double laterFrame = 0;
+    int laterFramePause = 0;
+    for (size_t a = 1; a < timed->animations.size(); ++a)
+        for (const auto &f : timed->animations[a].frames)
+            if (f.ns / 1e6 / f.pauseMs > (laterFramePause ? laterFrame / laterFramePause : 0)) {
+                laterFrame = f.ns / 1e6;
+                laterFramePause = f.pauseMs;
+            }
     const double total = sumPause > 0 ? sumAnim / sumPause : 0;
     std::printf("speed %d: total animation %.1f ms, pauses %.0f ms, ratio %.3f, worst spin %.3f (target: at most 1.05)\n",
                 speed, sumAnim, sumPause, total, worst);
@@ -178,6 +187,8 @@ int main(int argc, char *argv[])
                 "(target: at most 2)\n",
                 speed, firstFrame, firstFrameIndex, firstFramePause,
                 firstFramePause ? firstFrame / firstFramePause : 0.0);
+    std::printf("speed %d: later spins' longest frame %.1f ms against its pause of %d ms: %.2f times\n", speed,
+                laterFrame, laterFramePause, laterFramePause ? laterFrame / laterFramePause : 0.0);
     std::fflush(stdout);
     std::_Exit(worst <= 1.05 && firstFrame <= 2.0 * firstFramePause ? 0 : 1);
 }
