@@ -1,13 +1,15 @@
-// Reel animation benchmark: base-game spins at reel speed 1 in the real main window
-// (offscreen), with the real blocking pauses and real draws, sound silent and the
-// settings store in a temporary folder. Prints the animation time of every spin against
-// the sum of its pauses, and the time a frame takes to draw.
+// Reel animation benchmark: base-game spins in the real main window on the display the
+// environment names (bench/spin.sh runs it on Xvfb, as the game runs), with the real pacing
+// and real drawing, sound silent, the settings store in a temporary folder and the reel stops
+// handed out from a fixed list. Prints the animation time of every spin against the sum of
+// its pauses, and the longest frame of the first spin against its pause.
 //
-//   spin_bench [spins]      (default 20)
+//   spin_bench [spins] [reel speed]      (default 20 spins at reel speed 1)
 #include "app/quolvane.h"
 #include "app/resources.h"
 #include "platform/gametimer.h"
 #include "platform/realservices.h"
+#include "spin/geometry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,24 +21,24 @@
 namespace {
 
 // The real pacing, timed: an animation runs from the events let run just before its
-// first pause to the end of its last pause.
+// first pause to the end of its last pause; a frame from the end of one pause to the end
+// of the next (the first frame from the events before it).
 class TimedPacing : public Pacing {
 public:
     void pause(int ms) override
     {
-        const qint64 now = clock.nsecsElapsed();
         if (!inAnimation) {
             inAnimation = true;
             animStart = lastEvents;
+            lastPauseEnd = lastEvents;
             pauseSum = 0;
-        } else {
-            frameNs.push_back(now - lastPauseEnd);
+            frames.clear();
         }
-        const qint64 before = clock.nsecsElapsed();
         real.pause(ms);
+        const qint64 end = clock.nsecsElapsed();
+        frames.push_back({end - lastPauseEnd, ms});
         pauseSum += ms;
-        lastPauseEnd = clock.nsecsElapsed();
-        oversleepNs += (lastPauseEnd - before) - qint64(ms) * 1000000;
+        lastPauseEnd = end;
     }
     void doEvents() override
     {
@@ -48,20 +50,40 @@ public:
     void finish()
     {
         inAnimation = false;
-        animations.push_back({lastPauseEnd - animStart, pauseSum});
+        animations.push_back({lastPauseEnd - animStart, pauseSum, frames});
     }
 
+    struct Frame {
+        qint64 ns;
+        int pauseMs;
+    };
     struct Animation {
         qint64 ns;
         qint64 pauseMs;
+        std::vector<Frame> frames;
     };
     RealPacing real;
     QElapsedTimer clock;
     bool inAnimation = false;
     qint64 animStart = 0, lastEvents = 0, lastPauseEnd = 0, pauseSum = 0;
+    std::vector<Frame> frames;
     std::vector<Animation> animations;
-    std::vector<qint64> frameNs;
-    qint64 oversleepNs = 0;
+};
+
+// Reel stops from a fixed list, in turn; every other draw (the one-in-five draw that lets a
+// win stand) answers 1, so every spin is settled and animated exactly once.
+class ListedStops : public Draws {
+public:
+    int draw(int n) override
+    {
+        static const int stops[] = {18, 14, 22, 3, 9, 5, 8, 1, 4, 9, 10, 2, 7, 12, 3, 20, 16, 6, 11, 13};
+        if (n != kStops)
+            return 1;
+        return stops[m_next++ % (sizeof stops / sizeof stops[0])];
+    }
+
+private:
+    unsigned m_next = 0;
 };
 
 class FixedScreen : public ScreenMode {
@@ -79,19 +101,19 @@ public:
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     initGameResources();
     const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int speed = argc > 2 ? std::atoi(argv[2]) : 1;
 
     Services svc;
     auto pacing = std::make_unique<TimedPacing>();
     TimedPacing *timed = pacing.get();
     svc.pacing = std::move(pacing);
-    svc.draws = std::make_unique<RealDraws>();
+    svc.draws = std::make_unique<ListedStops>();
     svc.sound = std::make_unique<SilentSound>();
     svc.screen = std::make_unique<FixedScreen>();
     svc.messages = std::make_unique<QtMessageBoxes>();
@@ -102,8 +124,13 @@ int main(int argc, char *argv[])
     quolvane window(svc);
     window.Form_Load();
     Game &g = window.g;
-    g.rec.reelspeed = 1;
+    g.rec.reelspeed = qint16(speed);
     g.rec.winroll = 1;
+    // the window is on the screen and painted before the first spin, as when a player starts
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     timed->clock.start();
 
     for (int i = 0; i < spins; ++i) {
@@ -116,38 +143,52 @@ int main(int argc, char *argv[])
         for (GameTimer *t : {g.d.Timer1, g.d.Timerscatters, g.d.Timer4, g.d.timerwild, g.d.Timerwincounter,
                              g.d.timerarrow, g.d.Timerrespin})
             t->setEnabled(false);
+        QCoreApplication::processEvents();
     }
 
-    std::printf("reel animation at reel speed 1, offscreen, %d spins (%zu animations)\n", spins,
-                timed->animations.size());
-    std::printf("%6s %12s %12s %9s\n", "spin", "animation ms", "pauses ms", "overhead");
+    std::printf("reel animation at reel speed %d on %s, %d spins\n", speed,
+                qPrintable(QGuiApplication::platformName()), spins);
+    std::printf("%6s %12s %12s %9s\n", "spin", "animation ms", "pauses ms", "ratio");
     double worst = 0, sumAnim = 0, sumPause = 0;
     int n = 0;
     for (const auto &a : timed->animations) {
         const double ms = a.ns / 1e6;
-        const double over = (ms - a.pauseMs) / a.pauseMs * 100.0;
-        worst = std::max(worst, over);
+        const double ratio = ms / a.pauseMs;
+        worst = std::max(worst, ratio);
         sumAnim += ms;
         sumPause += a.pauseMs;
-        std::printf("%6d %12.1f %12lld %8.1f%%\n", ++n, ms, static_cast<long long>(a.pauseMs), over);
+        std::printf("%6d %12.1f %12lld %9.3f\n", ++n, ms, static_cast<long long>(a.pauseMs), ratio);
     }
-    std::vector<qint64> frames = timed->frameNs;
-    std::sort(frames.begin(), frames.end());
-    double mean = 0;
-    for (qint64 f : frames)
-        mean += f;
-    mean = frames.empty() ? 0 : mean / frames.size() / 1e6;
-    const double median = frames.empty() ? 0 : frames[frames.size() / 2] / 1e6;
-    const double max = frames.empty() ? 0 : frames.back() / 1e6;
-    std::printf("total: animation %.1f ms, pauses %.0f ms, overhead %.1f%% (worst spin %.1f%%)\n", sumAnim, sumPause,
-                (sumAnim - sumPause) / sumPause * 100.0, worst);
-    std::printf("frame drawing: mean %.3f ms, median %.3f ms, max %.3f ms over %zu frames\n", mean, median, max,
-                frames.size());
-    const double draw = mean * frames.size();
-    std::printf("of the overhead: frame drawing %.1f ms, sleeps running long %.1f ms\n", draw,
-                timed->oversleepNs / 1e6);
-    std::printf("%s\n", worst <= 10.0 ? "OK: every animation within 10% of its pauses"
-                                      : "OVER: an animation took more than 10% beyond its pauses");
+    double firstFrame = 0;
+    int firstFramePause = 0, firstFrameIndex = 0;
+    if (!timed->animations.empty()) {
+        const auto &frames = timed->animations.front().frames;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (frames[i].ns / 1e6 / frames[i].pauseMs > (firstFramePause ? firstFrame / firstFramePause : 0)) {
+                firstFrame = frames[i].ns / 1e6;
+                firstFramePause = frames[i].pauseMs;
+                firstFrameIndex = int(i) + 1;
+            }
+        }
+    }
+    // the same for the later spins, for comparison: what a busy machine does to any frame
+    double laterFrame = 0;
+    int laterFramePause = 0;
+    for (size_t a = 1; a < timed->animations.size(); ++a)
+        for (const auto &f : timed->animations[a].frames)
+            if (f.ns / 1e6 / f.pauseMs > (laterFramePause ? laterFrame / laterFramePause : 0)) {
+                laterFrame = f.ns / 1e6;
+                laterFramePause = f.pauseMs;
+            }
+    const double total = sumPause > 0 ? sumAnim / sumPause : 0;
+    std::printf("speed %d: total animation %.1f ms, pauses %.0f ms, ratio %.3f, worst spin %.3f (target: at most 1.05)\n",
+                speed, sumAnim, sumPause, total, worst);
+    std::printf("speed %d: first spin's longest frame %.1f ms (frame %d) against its pause of %d ms: %.2f times "
+                "(target: at most 2)\n",
+                speed, firstFrame, firstFrameIndex, firstFramePause,
+                firstFramePause ? firstFrame / firstFramePause : 0.0);
+    std::printf("speed %d: later spins' longest frame %.1f ms against its pause of %d ms: %.2f times\n", speed,
+                laterFrame, laterFramePause, laterFramePause ? laterFrame / laterFramePause : 0.0);
     std::fflush(stdout);
-    std::_Exit(worst <= 10.0 ? 0 : 1);
+    std::_Exit(worst <= 1.05 && firstFrame <= 2.0 * firstFramePause ? 0 : 1);
 }

@@ -4,6 +4,7 @@
 #include "app/design.h"
 #include "app/resources.h"
 #include "fakes/fakes.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/picturelist.h"
 #include "platform/twips.h"
@@ -11,12 +12,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QLabel>
+#include <QPixmap>
+#include <QResource>
 #include <QtTest>
 #include <cmath>
 
 namespace {
 
-QImage art(const QString &name) { return QImage(QStringLiteral(":/art/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32); }
+QImage art(const QString &name) { return artImage(name).convertToFormat(QImage::Format_ARGB32); }
 
 QString listed(const char *list, int i)
 {
@@ -143,6 +147,10 @@ private slots:
     void facesAreNotFlat_data();
     void facesAreNotFlat();
     void refusalPanelReadsAtAGlance();
+    void picturesAreUsedInPlace_data();
+    void picturesAreUsedInPlace();
+    void missingPictureIsNull();
+    void mainWindowDrawsFromThePackedPictures();
 };
 
 void TestPictures::designSizes_data()
@@ -476,6 +484,57 @@ void TestPictures::refusalPanelReadsAtAGlance()
     QVERIFY(spread(shown, shown.rect()) > 25.0);
     const int white = countPixels(shown, [](QRgb c) { return grey(c) > 235; });
     QVERIFY2(white < shown.width() * shown.height() / 4, qPrintable(QString::number(white)));
+}
+
+void TestPictures::picturesAreUsedInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"background", "reel1", "reel5", "paytable", "pandouble", "icon", "play1", "ImageList1_01",
+                             "ImageList2_24", "imagelistcards_05", "imglistarrow_14", "linepics_50"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Loading a picture neither decodes nor converts nor copies it: the pixmap the windows get
+// draws straight from the packed pixels, which are already in the pixmap's own format.
+void TestPictures::picturesAreUsedInPlace()
+{
+    QFETCH(QString, name);
+    const QResource packed(QStringLiteral(":/art/%1.pix").arg(name));
+    QVERIFY(packed.isValid());
+    QCOMPARE(packed.compressionAlgorithm(), QResource::NoCompression);
+    const uchar *pixels = packed.data() + 16;
+    const QPixmap pm = artPixmap(name);
+    QVERIFY(!pm.isNull());
+    const QImage shown = pm.toImage();
+    QCOMPARE(static_cast<const void *>(shown.constBits()), static_cast<const void *>(pixels));
+    // opaque pictures are RGB32, the others premultiplied ARGB32
+    bool opaque = true;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            opaque = opaque && qAlpha(shown.pixel(x, y)) == 255;
+    QCOMPARE(shown.format(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+}
+
+void TestPictures::missingPictureIsNull()
+{
+    QVERIFY(artImage(QStringLiteral("no_such_picture")).isNull());
+    QVERIFY(artPixmap(QStringLiteral("no_such_picture")).isNull());
+}
+
+// The main window's design takes its pictures in place too: background, strips, buttons and lists.
+void TestPictures::mainWindowDrawsFromThePackedPictures()
+{
+    Rig rig;
+    rig.start();
+    auto packed = [](const char *name) {
+        return static_cast<const void *>(QResource(QStringLiteral(":/art/%1.pix").arg(QLatin1String(name))).data() + 16);
+    };
+    auto bits = [](const QPixmap &pm) { return static_cast<const void *>(pm.toImage().constBits()); };
+    for (int r = 1; r <= 5; ++r)
+        QCOMPARE(bits(rig.d().reel[r]->pixmap()), packed(qPrintable(QStringLiteral("reel%1").arg(r))));
+    QCOMPARE(bits(rig.d().play[1]->face()), packed("play1"));
+    QCOMPARE(bits(rig.d().lin[7]->pixmap()), packed("linepics_07"));
+    QCOMPARE(bits(rig.d().ImageList2.picture(24)), packed("ImageList2_24"));
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,4 +1,5 @@
 #include "app/design.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"
 #include "platform/twips.h"
@@ -14,7 +15,7 @@ namespace {
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/%1.png").arg(QLatin1String(name))); }
+QPixmap art(const char *name) { return artPixmap(QLatin1String(name)); }
 
 template <typename W>
 W *place(W *w, const QString &name, int left, int top, int width, int height)

@@ -1,7 +1,11 @@
 #include "app/resources.h"
+#include <QResource>
 #include <QtGlobal>
 
-static void initArt() { Q_INIT_RESOURCE(art); }
+// The pictures, packed by the build and carried in the program image as they are.
+extern "C" const unsigned char quolvane_art_rcc[];
+
+static void initArt() { QResource::registerResource(quolvane_art_rcc); }
 static void initSounds() { Q_INIT_RESOURCE(sounds); }
 
 void initGameResources()

@@ -1,9 +1,14 @@
 #include "app/soundbank.h"
 
 #include <QFile>
+#include <QResource>
 
 QByteArray readWaveResource(const QString &name)
 {
+    // The sounds are packed uncompressed: a holder shares the bytes in the program image.
+    const QResource res(QStringLiteral(":/wave/") + name);
+    if (res.isValid() && res.compressionAlgorithm() == QResource::NoCompression && res.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(res.data()), res.size());
     QFile f(QStringLiteral(":/wave/") + name);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();

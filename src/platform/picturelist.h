@@ -8,21 +8,29 @@
 class PictureList {
 public:
     PictureList() = default;
-    // Loads ":/art/<prefix>_<nn>.png" for i = 1..count (nn with two digits).
+    // The pictures "<prefix>_<nn>" for i = 1..count (nn with two digits), used in place; each
+    // is looked up when it is first asked for.
     PictureList(const QString &prefix, int count, QColor mask = QColor());
 
     int count() const { return m_images.size(); }
-    bool has(int i) const { return i >= 1 && i <= m_images.size() && !m_images[i - 1].isNull(); }
+    bool has(int i) const { return i >= 1 && i <= m_images.size() && !image(i).isNull(); }
     // Image i; a null pixmap for an index outside the list (the caller's statement then fails).
     QPixmap picture(int i) const;
     // Image j drawn over image i, with the mask colour of j transparent. Null if either is missing.
     QPixmap overlay(int i, int j) const;
 
-    void setImages(QVector<QPixmap> images) { m_images = std::move(images); }
+    void setImages(QVector<QPixmap> images)
+    {
+        m_images = std::move(images);
+        m_prefix.clear();
+    }
     void setMaskColor(QColor c) { m_mask = c; }
     QColor maskColor() const { return m_mask; }
 
 private:
-    QVector<QPixmap> m_images;
+    const QPixmap &image(int i) const; // 1..count
+    mutable QVector<QPixmap> m_images;
+    mutable QVector<bool> m_looked;
+    QString m_prefix; // empty once the images are given
     QColor m_mask;
 };

@@ -22,13 +22,21 @@
 #include <X11/extensions/Xrandr.h>
 
 // ---------------------------------------------------------------- pacing
+RealPacing::RealPacing() : RealPacing(std::make_unique<SteadyPauseClock>()) {}
+
+RealPacing::RealPacing(std::unique_ptr<PauseClock> clock) : m_clock(std::move(clock)) {}
+
 void RealPacing::pause(int ms)
 {
     if (ms > 0)
-        QThread::msleep(ulong(ms));
+        m_clock->sleepUntil(m_deadlines.plan(ms, m_clock->now()));
 }
 
-void RealPacing::doEvents() { QCoreApplication::processEvents(); }
+void RealPacing::doEvents()
+{
+    QCoreApplication::processEvents();
+    m_deadlines.breakChain();
+}
 
 // ---------------------------------------------------------------- draws
 int RealDraws::draw(int n)

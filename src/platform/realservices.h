@@ -1,13 +1,21 @@
 #pragma once
 // The real implementations of the seams, for the running game.
+#include "platform/deadline.h"
 #include "platform/services.h"
 #include "platform/settingsfile.h"
+#include <memory>
 #include <random>
 
+// Pauses paced against deadlines (platform/deadline.h) on the system's monotonic clock.
 class RealPacing : public Pacing {
 public:
+    RealPacing();
+    explicit RealPacing(std::unique_ptr<PauseClock> clock);
     void pause(int ms) override;
     void doEvents() override;
+private:
+    std::unique_ptr<PauseClock> m_clock;
+    PauseDeadlines m_deadlines;
 };
 
 class RealDraws : public Draws {

@@ -1,6 +1,7 @@
 #include "records/frmquolvaneoptions.h"
 #include "app/design.h"
 #include "app/game.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "records/statistics.h"
@@ -104,7 +105,7 @@ frmquolvaneoptions::frmquolvaneoptions(Game &game)
     setObjectName(QStringLiteral("frmquolvaneoptions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quolvane Options"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     const QFont sans = designFont("MS Sans Serif", 8.25, false);
     const QFont comic = designFont("Comic Sans MS", 8.25, false);
     setFont(sans);

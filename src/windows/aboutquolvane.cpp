@@ -1,6 +1,7 @@
 #include "windows/aboutquolvane.h"
 #include "app/design.h"
 #include "app/game.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/url.h"
@@ -25,7 +26,7 @@ aboutquolvane::aboutquolvane(Game &game)
 {
     setObjectName(QStringLiteral("aboutquolvane"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     setFont(designFont("MS Sans Serif", 8.25, false));
     setFixedSize(px(kClientWidth), px(kDesignClientHeight));
 
@@ -36,7 +37,7 @@ aboutquolvane::aboutquolvane(Game &game)
     picIcon = new QLabel(surface);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(pxRect(120, 240, 525, 525));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/art/icon.png")));
+    picIcon->setPixmap(artPixmap(QStringLiteral("icon")));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblTitle = new QLabel(surface);
@@ -68,7 +69,7 @@ aboutquolvane::aboutquolvane(Game &game)
     cmdtarnel->setObjectName(QStringLiteral("cmdtarnel"));
     cmdtarnel->setGeometry(pxRect(2400, 960, 2715, 333));
     cmdtarnel->setText(QStringLiteral("Tarnel-Rirer"));
-    cmdtarnel->setFace(QPixmap(QStringLiteral(":/art/cmdtarnel.png")));
+    cmdtarnel->setFace(artPixmap(QStringLiteral("cmdtarnel")));
     connect(cmdtarnel, &QAbstractButton::clicked, this, [this] { cmdtarnel_Click(); });
 
     // Line1(0): grey; Line1(1): white, two pixels wide, 15 twips lower: an etched rule

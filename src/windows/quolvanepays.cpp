@@ -1,6 +1,7 @@
 #include "windows/quolvanepays.h"
 #include "app/design.h"
 #include "app/game.h"
+#include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/windowsize.h"
@@ -16,13 +17,13 @@ quolvanepays::quolvanepays(Game &game)
     setObjectName(QStringLiteral("quolvanepays"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("QUOLVANE  PAYTABLE"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     setFont(designFont("Comic Sans MS", 8.25, true));
     resize(px(7515), px(5685));
 
     surface = new Surface(this);
     surface->setObjectName(QStringLiteral("client"));
-    surface->setBackground(QPixmap(QStringLiteral(":/art/paytable.png")));
+    surface->setBackground(artPixmap(QStringLiteral("paytable")));
     auto *layout = new QVBoxLayout(this); // the sizable border: the client follows the window
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);
@@ -31,7 +32,7 @@ quolvanepays::quolvanepays(Game &game)
     btnunloadpays->setObjectName(QStringLiteral("btnunloadpays"));
     btnunloadpays->setGeometry(pxRect(4500, 5295, 2475, 315));
     btnunloadpays->setText(QStringLiteral("Close Paytable"));
-    btnunloadpays->setFace(QPixmap(QStringLiteral(":/art/btnunloadpays.png")));
+    btnunloadpays->setFace(artPixmap(QStringLiteral("btnunloadpays")));
     connect(btnunloadpays, &QAbstractButton::clicked, this, [this] { btnunloadpays_Click(); });
 }
 
