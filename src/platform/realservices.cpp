@@ -4,13 +4,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSaveFile>
-#include <QSettings>
-#include <QFile>
 #include <QThread>
 #include <QUrl>
 #include <chrono>

@@ -113,13 +113,16 @@ if [ -n "$WID" ]; then
     click_twips "$WID" 800 6300             # Bet 1, 25 lines
     TAKEWIN_FACE="$(dirname "$GAME")/generated/art/takewin.png"
     seen=""
-    for _ in $(seq 300); do                  # up to about 150 s
+    # a series runs 10 free spins or more (each with its pauses and the 4 s restart): allow 6 minutes
+    convert "$TAKEWIN_FACE" -crop 121x20+10+10 +repage "$WORK/face.png" 2>/dev/null
+    t0=$SECONDS
+    while [ $((SECONDS - t0)) -lt 360 ]; do
         sleep 0.5
         import -display $DISPLAY -window root -crop 121x20+410+$((MENU_H + 386)) "$WORK/tw.png" 2>/dev/null
-        convert "$TAKEWIN_FACE" -crop 121x20+10+10 +repage "$WORK/face.png" 2>/dev/null
         diff=$(compare -metric AE -fuzz 8% "$WORK/tw.png" "$WORK/face.png" null: 2>&1)
         if [ "${diff%% *}" -lt 100 ] 2>/dev/null; then seen=yes; break; fi
     done
+    echo "# the series took $((SECONDS - t0)) s"
     shot series
     check "the take-win button shows at the end of the series, without a click" test -n "$seen"
     click_twips "$WID" 7057 5940            # Take Win
