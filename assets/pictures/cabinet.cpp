@@ -26,25 +26,25 @@ void leatherGround(QPainter &p, const QRectF &r, std::uint32_t seed)
     grain(p, r, seed, int(r.width() * r.height() / 6), 26);
 }
 
-// A cream meter box with a turquoise rim.
-void meterBox(QPainter &p, const QRectF &r)
+// A cream meter box with a turquoise rim (the free-spin counter's plaque too).
+void meterBox(QPainter &p, const QRectF &r, double radius = 6)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
-    p.drawRoundedRect(r.translated(1.5, 1.5), 6, 6);
+    p.drawRoundedRect(r.translated(1.5, 1.5), radius, radius);
     p.setPen(QPen(kTurquoiseDark, 3));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(255, 250, 236));
     g.setColorAt(1, QColor(236, 218, 182));
     p.setBrush(g);
-    p.drawRoundedRect(r, 6, 6);
+    p.drawRoundedRect(r, radius, radius);
     p.setPen(QPen(kTurquoise, 1.2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(-0.2, -0.2, 0.2, 0.2), 6, 6);
+    p.drawRoundedRect(r.adjusted(-0.2, -0.2, 0.2, 0.2), radius, radius);
     p.setPen(QPen(QColor(150, 110, 60, 110), 1.0));
-    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 4, 4);
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
     p.restore();
 }
 
@@ -99,21 +99,7 @@ void seriesBed(QPainter &p, const QRectF &bed)
 
     // the counter's plaque: a cream board with a turquoise rim, like the meter boxes
     const QRectF board(261, bed.top() + 6, 628 - 261, 44);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 110));
-    p.drawRoundedRect(board.translated(1.5, 2), 7, 7);
-    QLinearGradient cream(board.topLeft(), board.bottomLeft());
-    cream.setColorAt(0, QColor(255, 251, 238));
-    cream.setColorAt(0.55, QColor(248, 236, 206));
-    cream.setColorAt(1, QColor(236, 218, 180));
-    p.setPen(QPen(kTurquoiseDark, 3));
-    p.setBrush(cream);
-    p.drawRoundedRect(board, 7, 7);
-    p.setPen(QPen(kTurquoise, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(board.adjusted(-0.2, -0.2, 0.2, 0.2), 7, 7);
-    p.setPen(QPen(QColor(190, 120, 70, 120), 1.0));
-    p.drawRoundedRect(board.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
+    meterBox(p, board, 7);
 
     // left of the plaque: the title between two feathers, a rosette at each end
     const QRectF title(10, bed.top() + 6, 261 - 5 - 10, 44);
