@@ -33,6 +33,7 @@ private slots:
     void pausesKeepTheirTempo_data();
     void pausesKeepTheirTempo();
     void nothingLateTakesExactlyThePauses();
+    void aHandlerFromTheEventLoopStartsAChainOfItsOwn();
 };
 
 // One row: the pauses in order (kEvents where pending events run), the time spent before each
@@ -109,6 +110,25 @@ void TestPacing::nothingLateTakesExactlyThePauses()
     }
     // the last wake-up is late by (199 % 3) ms: nothing after it could make that up
     QCOMPARE(c->t - start, sum * kMs + (199 % 3) * kMs);
+}
+
+// A spin ends with a pause; 100 ms later the player's next key runs a handler from the event
+// loop, which pauses before letting events run: that pause is whole, not the rest of a chain
+// that ended when control went back to the event loop.
+void TestPacing::aHandlerFromTheEventLoopStartsAChainOfItsOwn()
+{
+    auto clock = std::make_unique<FakeClock>();
+    FakeClock *c = clock.get();
+    RealPacing pacing(std::move(clock));
+    pacing.pause(14);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        c->t += 100 * kMs;
+        pacing.pause(14);
+        loop.quit();
+    });
+    loop.exec();
+    QCOMPARE(c->sleeps, (QList<qint64>{14 * kMs, 14 * kMs}));
 }
 
 QTEST_MAIN(TestPacing)

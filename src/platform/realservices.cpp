@@ -1,6 +1,7 @@
 #include "platform/realservices.h"
 #include "platform/audiooutput.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -20,7 +21,19 @@
 // ---------------------------------------------------------------- pacing
 RealPacing::RealPacing() : RealPacing(std::make_unique<SteadyPauseClock>()) {}
 
-RealPacing::RealPacing(std::unique_ptr<PauseClock> clock) : m_clock(std::move(clock)) {}
+RealPacing::RealPacing(std::unique_ptr<PauseClock> clock) : m_clock(std::move(clock))
+{
+    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance()) {
+        m_aboutToBlock = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, [this] { m_deadlines.breakChain(); });
+        m_awake = QObject::connect(loop, &QAbstractEventDispatcher::awake, [this] { m_deadlines.breakChain(); });
+    }
+}
+
+RealPacing::~RealPacing()
+{
+    QObject::disconnect(m_aboutToBlock);
+    QObject::disconnect(m_awake);
+}
 
 void RealPacing::pause(int ms)
 {

@@ -3,19 +3,24 @@
 #include "platform/deadline.h"
 #include "platform/services.h"
 #include "platform/settingsfile.h"
+#include <QMetaObject>
 #include <memory>
 #include <random>
 
-// Pauses paced against deadlines (platform/deadline.h) on the system's monotonic clock.
+// Pauses paced against deadlines (platform/deadline.h) on the system's monotonic clock. A
+// chain of pauses ends whenever events run: in doEvents(), and whenever an event loop waits
+// for events or wakes up, so a handler that the loop runs later starts with a whole pause.
 class RealPacing : public Pacing {
 public:
     RealPacing();
     explicit RealPacing(std::unique_ptr<PauseClock> clock);
+    ~RealPacing() override;
     void pause(int ms) override;
     void doEvents() override;
 private:
     std::unique_ptr<PauseClock> m_clock;
     PauseDeadlines m_deadlines;
+    QMetaObject::Connection m_aboutToBlock, m_awake;
 };
 
 class RealDraws : public Draws {
