@@ -37,17 +37,10 @@ const char kByteOrderMark[] = "\xef\xbb\xbf";
 
 } // namespace
 
-IniFile::IniFile(const QByteArray &data) : m_data(data)
+template<typename F> void IniFile::forEachLine(F f) const
 {
     const char *p = m_data.constData();
     const qsizetype n = m_data.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] == '\n' || p[i] == '\r') {
-            m_eol = (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ? QByteArray("\r\n") : QByteArray(1, p[i]);
-            break;
-        }
-    QByteArray section;
-    bool inSection = false;
     qsizetype pos = 0;
     while (pos < n) {
         qsizetype end = pos;
@@ -61,18 +54,28 @@ IniFile::IniFile(const QByteArray &data) : m_data(data)
         line.end = end;
         line.next = next;
         pos = next;
-        if (!classify(line))
-            continue;
-        if (line.kind == Header) {
-            section = nameOf(line).toByteArray();
-            inSection = true;
-        } else if (!inSection) {
-            continue; // an entry before the first section belongs to none
-        }
-        m_lines.append(line);
-        if (line.kind == Entry)
-            m_entries[section][nameOf(line).toByteArray()] = m_lines.size() - 1; // a later line of the same key wins
+        if (classify(line))
+            f(line);
     }
+}
+
+IniFile::IniFile(const QByteArray &data) : m_data(data)
+{
+    const char *p = m_data.constData();
+    const qsizetype n = m_data.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\r') {
+            m_eol = (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ? QByteArray("\r\n") : QByteArray(1, p[i]);
+            break;
+        }
+    // none before the first header; taken anew at each header, the only insert into m_entries
+    QHash<QByteArray, Line> *section = nullptr;
+    forEachLine([&](const Line &line) {
+        if (line.kind == Header)
+            section = &m_entries[nameOf(line).toByteArray()];
+        else if (section)
+            section->insert(nameOf(line).toByteArray(), line); // a later line of the same key wins
+    });
 }
 
 namespace {
@@ -170,7 +173,7 @@ QString IniFile::value(const QString &section, const QString &key) const
     const auto k = s->constFind(key.toUtf8());
     if (k == s->constEnd())
         return QString();
-    const Line &l = m_lines.at(*k);
+    const Line &l = *k;
     const QByteArrayView whole(m_data.constData() + l.start, l.end - l.start);
     QString v = decodeValue(QByteArrayView(m_data.constData() + l.value, l.end - l.value), whole.isValidUtf8());
     if (v.isNull())
@@ -184,21 +187,20 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
     // the section's keys in the order they first stand, each with the bytes of its last line
     QList<QByteArray> order;
     QHash<QByteArray, QByteArray> lineOf;
-    qsizetype first = -1;
+    qsizetype first = -1; // the first header's line
     bool inside = false;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &l = m_lines.at(i);
+    forEachLine([&](const Line &l) {
         if (l.kind == Header) {
             inside = nameOf(l) == name;
             if (inside && first < 0)
-                first = i;
+                first = l.start;
         } else if (inside) {
             const QByteArray key = nameOf(l).toByteArray();
             if (!lineOf.contains(key))
                 order.append(key);
             lineOf[key] = m_data.mid(l.start, l.end - l.start);
         }
-    }
+    });
     for (const auto &kv : values) {
         const QByteArray key = kv.first.toUtf8();
         if (!lineOf.contains(key))
@@ -224,11 +226,10 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
     const char *p = m_data.constData();
     qsizetype copied = 0; // the bytes before this are in `out`
     inside = false;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &l = m_lines.at(i);
+    forEachLine([&](const Line &l) {
         if (l.kind == Header) {
             inside = nameOf(l) == name;
-            if (i == first) {
+            if (l.start == first) {
                 out.append(p + copied, l.next - copied);
                 if (l.next == l.end)
                     out += m_eol; // the header was the file's last line, cut short
@@ -239,7 +240,7 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
             out.append(p + copied, l.start - copied); // the line goes: its key stands under the first header
             copied = l.next;
         }
-    }
+    });
     out.append(p + copied, m_data.size() - copied);
     return out;
 }

@@ -46,7 +46,8 @@ public:
 
 private:
     enum Kind { Header, Entry };
-    // A header or an entry line; blank and junk lines are not kept, only the bytes around these.
+    // A header or an entry line, found by a walk over the file. Nothing is kept per line: a file
+    // of many blank, junk or repeated lines costs its bytes and a walk, no more.
     struct Line {
         qsizetype start = 0; // first byte
         qsizetype end = 0;   // one past the last byte before the line end
@@ -57,10 +58,10 @@ private:
         Kind kind = Header;
     };
     QByteArray m_data;
-    QList<Line> m_lines;
-    QHash<QByteArray, QHash<QByteArray, qsizetype>> m_entries; // section -> key -> line of its last entry
+    QHash<QByteArray, QHash<QByteArray, Line>> m_entries; // section -> key -> its last entry
     QByteArray m_eol = "\n"; // the line end of the file's first line
 
+    template<typename F> void forEachLine(F f) const; // f(const Line &) for each header and entry
     bool classify(Line &line) const; // false: a blank or junk line
     QByteArrayView nameOf(const Line &line) const { return QByteArrayView(m_data.constData() + line.name, line.nameSize); }
     bool lastLineIsBlank() const;
