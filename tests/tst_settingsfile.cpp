@@ -100,17 +100,13 @@ QByteArray slotLines(int k, int from = 0, int to = 7)
 QByteArray slotHeader(int k) { return "[player" + QByteArray::number(k) + "]\n"; }
 QByteArray slotText(int k) { return slotHeader(k) + slotLines(k) + "\n"; }
 
-// Deterministic junk: every byte value but '[' (a junk line opening a section of its own would
-// take the lines after it, which is where such a line belongs).
+// Deterministic junk: any byte value, '[' and ']' included.
 QByteArray junk(int size, quint32 seed)
 {
     QRandomGenerator gen(seed);
     QByteArray out(size, '\0');
-    for (char &c : out) {
+    for (char &c : out)
         c = char(gen.bounded(256));
-        if (c == '[')
-            c = ']';
-    }
     return out;
 }
 
@@ -168,6 +164,8 @@ private slots:
     void saveReachesTheDiskWhenEventsRun();
     void anyNameStaysOnItsLine();
     void anyJunkStaysInItsSlot();
+    void saveRewritesOnlyTheSectionsEntries_data();
+    void saveRewritesOnlyTheSectionsEntries();
 
 private:
     QTemporaryDir m_root;
@@ -524,9 +522,27 @@ void TestSettingsFile::damageStaysInItsSlot_data()
     row("backslash at a slot's end, the next header right after",
         Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=p2\\\n").intact(3, 6), 2,
         slotRecord(2));
-    row("binary junk inside a slot",
-        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + junk(4096, 16) + "\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
+    for (const quint32 seed : {16, 11, 19, 29}) {
+        row(qPrintable(QStringLiteral("binary junk inside a slot, seed %1").arg(seed)),
+            Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + junk(4096, seed) + "\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
+            3, slotRecord(3));
+    }
+    row("a junk line that opens with a bracket",
+        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "\x01\x02[\xff\xfe\x03junk\xc3\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
         3, slotRecord(3));
+    row("a junk line of a bracket and control bytes",
+        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "[\x01]\n[]\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
+        3, slotRecord(3));
+    // the slot above a damaged header is the one saved: the damaged slot's lines stay
+    row("a header that lost its opening bracket",
+        Pieces().intact(1, 3).add(4, "player4]\n" + slotLines(4) + "\n").intact(5, 6), 3, slotRecord(3));
+    row("junk glued in front of a header",
+        Pieces().intact(1, 2).add(3, slotText(3) + "\x93\xa7junk\xe2").add(4, slotText(4)).intact(5, 6), 3, slotRecord(3));
+    row("junk glued in front of a header, no blank line",
+        Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2) + "\x01\xfe\x80junk\xff").add(3, slotText(3)).intact(4, 6), 2,
+        slotRecord(2));
+    row("a header that lost its opening bracket, blanks around",
+        Pieces().intact(1, 3).add(4, " \tplayer4 ] \r\n" + slotLines(4) + "\n").intact(5, 6), 3, slotRecord(3));
     row("a NUL block glued to a header",
         Pieces().intact(1, 2).add(3, QByteArray(4096, '\0') + slotText(3)).intact(4, 6), 3, slotRecord(3));
     {
@@ -580,6 +596,17 @@ void TestSettingsFile::damageStaysInItsSlot_data()
         row("10 MB file",
             Pieces().intact(1, 4).add(5, slotHeader(5) + slotLines(5, 0, 3) + filler + slotLines(5, 4, 7) + "\n").intact(6, 6),
             5, slotRecord(5));
+    }
+    row("10 MB of line ends between two slots",
+        Pieces().intact(1, 2).add(0, QByteArray(10 * 1024 * 1024, '\n')).intact(3, 6), 2, slotRecord(2));
+    {
+        QByteArray filler;
+        filler.reserve(10 * 1024 * 1024);
+        while (filler.size() < 10 * 1024 * 1024)
+            filler += "x\n";
+        row("10 MB of short junk lines inside a slot",
+            Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 3) + filler + slotLines(2, 4, 7) + "\n").intact(3, 6), 2,
+            slotRecord(2));
     }
     row("5,000-character name",
         Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=" + QByteArray(5000, 'n') + "\n\n").intact(3, 6),
@@ -903,6 +930,49 @@ void TestSettingsFile::anyJunkStaysInItsSlot()
         QCOMPARE(saved.value("player2", "currentplayer"), QStringLiteral("z"));
         QCOMPARE(saved.value("player3", "bank"), QStringLiteral("1003"));
     }
+}
+
+// A save of player2 (bank=7, name=z) rewrites its key=value lines and nothing else: a line that
+// is no entry may be a header that lost its shape, so it stays where it stood, byte for byte.
+void TestSettingsFile::saveRewritesOnlyTheSectionsEntries_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("intact") << QByteArray("[player1]\nbank=1\n\n[player2]\nbank=2\ngames=3\n\n[player3]\nbank=3\n")
+                            << QByteArray("[player1]\nbank=1\n\n[player2]\nbank=7\ngames=3\ncurrentplayer=z\n\n[player3]\nbank=3\n");
+    QTest::newRow("junk lines in the section")
+        << QByteArray("[player2]\nbank=2\n\x01junk\n;note\ngames=3\n\n[player3]\nbank=3\n")
+        << QByteArray("[player2]\nbank=7\ngames=3\ncurrentplayer=z\n\x01junk\n;note\n\n[player3]\nbank=3\n");
+    QTest::newRow("a header of its own glued to junk")
+        << QByteArray("[player1]\nbank=1\n\x93junk[player2]\nbank=2\n")
+        << QByteArray("[player1]\nbank=1\n\x93junk[player2]\nbank=7\ncurrentplayer=z\n");
+    QTest::newRow("a header of its own without its opening bracket")
+        << QByteArray("player2]\r\nbank=2\r\n") << QByteArray("player2]\r\nbank=7\r\ncurrentplayer=z\r\n");
+    QTest::newRow("a header of its own cut short at the file's end")
+        << QByteArray("[player1]\nbank=1\n[player2") << QByteArray("[player1]\nbank=1\n[player2\nbank=7\ncurrentplayer=z\n");
+    QTest::newRow("the next header glued to junk")
+        << QByteArray("[player2]\nbank=2\n\x01\xfe\x80junk\xff[player3]\nbank=3\n")
+        << QByteArray("[player2]\nbank=7\ncurrentplayer=z\n\x01\xfe\x80junk\xff[player3]\nbank=3\n");
+    QTest::newRow("the next header without its opening bracket")
+        << QByteArray("[player2]\nbank=2\nplayer3]\nbank=3\n")
+        << QByteArray("[player2]\nbank=7\ncurrentplayer=z\nplayer3]\nbank=3\n");
+    QTest::newRow("duplicated section: the second header stays, its entries join the first")
+        << QByteArray("[player2]\nbank=2\n[player3]\nbank=3\n[player2]\ngames=4\nbank=5\n")
+        << QByteArray("[player2]\nbank=7\ngames=4\ncurrentplayer=z\n[player3]\nbank=3\n[player2]\n");
+    QTest::newRow("missing section") << QByteArray("[player1]\nbank=1\n")
+                                     << QByteArray("[player1]\nbank=1\n\n[player2]\nbank=7\ncurrentplayer=z\n");
+    QTest::newRow("missing section, last line cut short") << QByteArray("[player1]\nbank=1")
+                                                          << QByteArray("[player1]\nbank=1\n\n[player2]\nbank=7\ncurrentplayer=z\n");
+    QTest::newRow("missing section, blank line last") << QByteArray("[player1]\nbank=1\n\n")
+                                                      << QByteArray("[player1]\nbank=1\n\n[player2]\nbank=7\ncurrentplayer=z\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("[player2]\nbank=7\ncurrentplayer=z\n");
+}
+
+void TestSettingsFile::saveRewritesOnlyTheSectionsEntries()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    QCOMPARE(IniFile(file).withSection("player2", {{"bank", "7"}, {"currentplayer", "z"}}), saved);
 }
 
 QTEST_MAIN(TestSettingsFile)

@@ -37,7 +37,7 @@ const char kByteOrderMark[] = "\xef\xbb\xbf";
 
 } // namespace
 
-IniFile::IniFile(const QByteArray &data) : m_data(data)
+template<typename F> void IniFile::forEachLine(F f) const
 {
     const char *p = m_data.constData();
     const qsizetype n = m_data.size();
@@ -49,62 +49,118 @@ IniFile::IniFile(const QByteArray &data) : m_data(data)
         qsizetype next = end;
         if (next < n)
             next += (p[next] == '\r' && next + 1 < n && p[next + 1] == '\n') ? 2 : 1;
-        if (m_lines.isEmpty() && next > end)
-            m_eol = m_data.mid(end, next - end);
-        m_lines.append(classify(pos, end, next));
+        Line line;
+        line.start = pos;
+        line.end = end;
+        line.next = next;
         pos = next;
-    }
-    QByteArray section;
-    bool inSection = false;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &l = m_lines.at(i);
-        if (l.kind == Header) {
-            section = l.name;
-            inSection = true;
-        } else if (l.kind == Entry && inSection) {
-            m_entries[section][l.name] = i; // a later line of the same key wins
-        }
+        if (classify(line))
+            f(line);
     }
 }
 
-IniFile::Line IniFile::classify(qsizetype start, qsizetype end, qsizetype next) const
+IniFile::IniFile(const QByteArray &data) : m_data(data)
 {
-    Line line;
-    line.start = start;
-    line.end = end;
-    line.next = next;
     const char *p = m_data.constData();
-    qsizetype b = start;
-    if (start == 0 && m_data.startsWith(kByteOrderMark))
+    const qsizetype n = m_data.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\r') {
+            m_eol = (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ? QByteArray("\r\n") : QByteArray(1, p[i]);
+            break;
+        }
+    // none before the first header; taken anew at each header, the only insert into m_entries
+    QHash<QByteArray, Line> *section = nullptr;
+    forEachLine([&](const Line &line) {
+        if (line.kind == Header)
+            section = &m_entries[nameOf(line).toByteArray()];
+        else if (section)
+            section->insert(nameOf(line).toByteArray(), line); // a later line of the same key wins
+    });
+}
+
+namespace {
+
+// A section's name: not empty, valid UTF-8, no control characters. Junk that happens to stand
+// between brackets names nothing.
+bool isSectionName(QByteArrayView name)
+{
+    if (name.isEmpty() || !name.isValidUtf8())
+        return false;
+    for (const char c : name)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7f)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IniFile::classify(Line &line) const
+{
+    const char *p = m_data.constData();
+    const qsizetype end = line.end;
+    qsizetype b = line.start;
+    if (b == 0 && m_data.startsWith(kByteOrderMark))
         b = 3;
     while (b < end && uchar(p[b]) <= 0x20) // blanks, tabs and control bytes before the text
         ++b;
     if (b == end || p[b] == ';') // empty, or a comment
-        return line;
+        return false;
     const QByteArrayView text(p + b, end - b);
+    const QByteArrayView trimmed = text.trimmed(); // starts where `text` does
+    const qsizetype eq = text.indexOf('=');
+
+    auto header = [&](QByteArrayView name) {
+        name = name.trimmed();
+        if (!isSectionName(name))
+            return false;
+        line.kind = Header;
+        line.name = name.data() - p;
+        line.nameSize = name.size();
+        return true;
+    };
+    // a header that lost its shape: junk glued in front of it, or its '[' gone
+    auto damagedHeader = [&] {
+        if (!trimmed.endsWith(']'))
+            return false;
+        const qsizetype open = trimmed.lastIndexOf('[');
+        if (open >= 0)
+            return (eq < 0 || eq > open) && header(trimmed.sliced(open + 1, trimmed.size() - open - 2));
+        return eq < 0 && header(trimmed.chopped(1));
+    };
+
     if (p[b] == '[') {
         qsizetype close = text.indexOf(']');
         if (close < 0)
             close = text.size();
-        line.kind = Header;
-        line.name = text.sliced(1, close - 1).trimmed().toByteArray();
-        return line;
+        const QByteArrayView name = text.sliced(1, close - 1);
+        if (!name.contains('[') && header(name))
+            return true;
+        return damagedHeader() || header(name);
     }
-    const qsizetype eq = text.indexOf('=');
+    if (damagedHeader())
+        return true;
     if (eq <= 0)
-        return line;
-    line.name = text.first(eq).trimmed().toByteArray();
-    if (line.name.isEmpty())
-        return line;
+        return false;
+    const QByteArrayView key = text.first(eq).trimmed();
+    if (key.isEmpty())
+        return false;
     line.kind = Entry;
+    line.name = key.data() - p;
+    line.nameSize = key.size();
     line.value = b + eq + 1;
-    return line;
+    return true;
 }
 
-bool IniFile::isBlank(const Line &line) const
+bool IniFile::lastLineIsBlank() const
 {
-    for (qsizetype i = line.start; i < line.end; ++i)
-        if (m_data.at(i) != ' ' && m_data.at(i) != '\t')
+    const char *p = m_data.constData();
+    qsizetype e = m_data.size();
+    if (e > 0 && p[e - 1] == '\n')
+        --e;
+    if (e > 0 && p[e - 1] == '\r')
+        --e;
+    for (qsizetype i = e - 1; i >= 0 && p[i] != '\n' && p[i] != '\r'; --i)
+        if (p[i] != ' ' && p[i] != '\t')
             return false;
     return true;
 }
@@ -117,7 +173,7 @@ QString IniFile::value(const QString &section, const QString &key) const
     const auto k = s->constFind(key.toUtf8());
     if (k == s->constEnd())
         return QString();
-    const Line &l = m_lines.at(*k);
+    const Line &l = *k;
     const QByteArrayView whole(m_data.constData() + l.start, l.end - l.start);
     QString v = decodeValue(QByteArrayView(m_data.constData() + l.value, l.end - l.value), whole.isValidUtf8());
     if (v.isNull())
@@ -131,32 +187,29 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
     // the section's keys in the order they first stand, each with the bytes of its last line
     QList<QByteArray> order;
     QHash<QByteArray, QByteArray> lineOf;
-    QList<bool> ours(m_lines.size(), false);
-    qsizetype first = -1;
+    qsizetype first = -1; // the first header's line
     bool inside = false;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &l = m_lines.at(i);
+    forEachLine([&](const Line &l) {
         if (l.kind == Header) {
-            inside = l.name == name;
+            inside = nameOf(l) == name;
             if (inside && first < 0)
-                first = i;
+                first = l.start;
+        } else if (inside) {
+            const QByteArray key = nameOf(l).toByteArray();
+            if (!lineOf.contains(key))
+                order.append(key);
+            lineOf[key] = m_data.mid(l.start, l.end - l.start);
         }
-        ours[i] = inside;
-        if (inside && l.kind == Entry) {
-            if (!lineOf.contains(l.name))
-                order.append(l.name);
-            lineOf[l.name] = m_data.mid(l.start, l.end - l.start);
-        }
-    }
+    });
     for (const auto &kv : values) {
         const QByteArray key = kv.first.toUtf8();
         if (!lineOf.contains(key))
             order.append(key);
         lineOf[key] = key + '=' + encodeValue(kv.second);
     }
-    QByteArray block = '[' + name + ']' + m_eol;
+    QByteArray entries;
     for (const QByteArray &key : std::as_const(order))
-        block += lineOf.value(key) + m_eol;
+        entries += lineOf.value(key) + m_eol;
 
     QByteArray out;
     if (first < 0) {
@@ -164,20 +217,31 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
         if (!out.isEmpty()) {
             if (!out.endsWith('\n') && !out.endsWith('\r'))
                 out += m_eol; // a last line cut short keeps its bytes and gets its line end
-            if (!isBlank(m_lines.last()))
+            if (!lastLineIsBlank())
                 out += m_eol; // a blank line between sections
         }
-        return out + block;
+        return out + '[' + name + ']' + m_eol + entries;
     }
-    out.reserve(m_data.size() + block.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &l = m_lines.at(i);
-        if (i == first)
-            out += block;
-        if (ours.at(i) && !isBlank(l))
-            continue;
-        out.append(m_data.constData() + l.start, l.next - l.start);
-    }
+    out.reserve(m_data.size() + entries.size() + m_eol.size());
+    const char *p = m_data.constData();
+    qsizetype copied = 0; // the bytes before this are in `out`
+    inside = false;
+    forEachLine([&](const Line &l) {
+        if (l.kind == Header) {
+            inside = nameOf(l) == name;
+            if (l.start == first) {
+                out.append(p + copied, l.next - copied);
+                if (l.next == l.end)
+                    out += m_eol; // the header was the file's last line, cut short
+                out += entries;
+                copied = l.next;
+            }
+        } else if (inside) {
+            out.append(p + copied, l.start - copied); // the line goes: its key stands under the first header
+            copied = l.next;
+        }
+    });
+    out.append(p + copied, m_data.size() - copied);
     return out;
 }
 

@@ -2,10 +2,15 @@
 // The settings file as lines of text, read and rewritten without losing a byte that is not ours.
 //
 // Each line stands alone. A line whose text begins with '[' opens a section, named by what
-// stands up to ']' (or to the line's end when the bracket is missing); a line "key=value"
-// belongs to the section above it; any other line is skipped. Lines end at LF, CR LF or CR.
-// Blanks and control bytes before a line's text (a NUL block left by a power cut, a byte order
-// mark) do not hide it. A quote left open or a backslash at the end of a line ends with the line.
+// stands up to ']' (or to the line's end when the bracket is missing). A header that lost its
+// shape still opens its section, so that the lines under it never join the section above: junk
+// glued in front of it ("junk[player4]": a line with no '=' before its last '[' that ends with
+// ']') or its '[' gone ("player4]": no '=', no '[', ends with ']'). A section's name is never
+// empty, is valid UTF-8 and holds no control character; a line that would name anything else is
+// junk. A line "key=value" belongs to the section above it; any other line is skipped. Lines
+// end at LF, CR LF or CR. Blanks and control bytes before a line's text (a NUL block left by a
+// power cut, a byte order mark) do not hide it. A quote left open or a backslash at the end of
+// a line ends with the line.
 //
 // Values are written in the escaped form the game's store has always used (quotes around a
 // value with ',', ';' or '=' or with blanks at either end; \n, \t, \" and \\ escapes; a doubled
@@ -28,10 +33,11 @@ public:
     // a null QString when there is none.
     QString value(const QString &section, const QString &key) const;
 
-    // The whole file with `section` rewritten: its header, then its keys in the order they first
-    // stand, the given values set (new keys at the end). Lines of a second section of the same
-    // name go, and so do the section's lines that are no "key=value". Every other byte of the
-    // file stays as it is. A missing section is added at the end.
+    // The whole file with `section` rewritten: its "key=value" lines go, and in their place its
+    // keys, in the order they first stand, follow the section's first header (each with the text
+    // of its last line, or the given value; new keys at the end). Every other byte of the file
+    // stays as it is: the section's headers, blank and junk lines included, since a line that is
+    // no entry may be another section's damaged header. A missing section is added at the end.
     QByteArray withSection(const QString &section, const QList<QPair<QString, QString>> &values) const;
 
     // One value's text as it stands after the '=' (up to the line's end), and back.
@@ -39,20 +45,24 @@ public:
     static QByteArray encodeValue(const QString &value);
 
 private:
-    enum Kind { Other, Header, Entry };
+    enum Kind { Header, Entry };
+    // A header or an entry line, found by a walk over the file. Nothing is kept per line: a file
+    // of many blank, junk or repeated lines costs its bytes and a walk, no more.
     struct Line {
         qsizetype start = 0; // first byte
         qsizetype end = 0;   // one past the last byte before the line end
         qsizetype next = 0;  // first byte of the next line
-        Kind kind = Other;
-        QByteArray name;     // Header: the section; Entry: the key
+        qsizetype name = 0;  // Header: the section; Entry: the key (offset and size in the file)
+        qsizetype nameSize = 0;
         qsizetype value = 0; // Entry: first byte after '='
+        Kind kind = Header;
     };
     QByteArray m_data;
-    QList<Line> m_lines;
-    QHash<QByteArray, QHash<QByteArray, qsizetype>> m_entries; // section -> key -> line of its last entry
+    QHash<QByteArray, QHash<QByteArray, Line>> m_entries; // section -> key -> its last entry
     QByteArray m_eol = "\n"; // the line end of the file's first line
 
-    Line classify(qsizetype start, qsizetype end, qsizetype next) const;
-    bool isBlank(const Line &line) const;
+    template<typename F> void forEachLine(F f) const; // f(const Line &) for each header and entry
+    bool classify(Line &line) const; // false: a blank or junk line
+    QByteArrayView nameOf(const Line &line) const { return QByteArrayView(m_data.constData() + line.name, line.nameSize); }
+    bool lastLineIsBlank() const;
 };

@@ -132,6 +132,7 @@ void IniSettingsStore::sync()
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
             return; // a full disk or a read-only folder: the old file stays whole
     }
+    m_file = IniFile(); // the old file's lines go before the new file's are made
     m_file = IniFile(data);
     m_loaded = true;
     m_pending.clear();
