@@ -113,10 +113,11 @@ if [ -n "$WID" ]; then
     click_twips "$WID" 800 6300             # Bet 1, 25 lines
     TAKEWIN_FACE="$(dirname "$GAME")/generated/art/takewin.png"
     seen=""
-    # a series runs 10 free spins or more (each with its pauses and the 4 s restart): allow 6 minutes
+    # a series runs 10 free spins or more, each with its pauses, its count-up and the 4 s restart, and
+    # every retrigger adds 10 to 30: a long one can take several minutes, so allow 15
     convert "$TAKEWIN_FACE" -crop 121x20+10+10 +repage "$WORK/face.png" 2>/dev/null
     t0=$SECONDS
-    while [ $((SECONDS - t0)) -lt 360 ]; do
+    while [ $((SECONDS - t0)) -lt 900 ]; do
         sleep 0.5
         import -display $DISPLAY -window root -crop 121x20+410+$((MENU_H + 386)) "$WORK/tw.png" 2>/dev/null
         diff=$(compare -metric AE -fuzz 8% "$WORK/tw.png" "$WORK/face.png" null: 2>&1)
