@@ -120,6 +120,14 @@ void plainText(QPainter &p, const QString &text, const QFont &f, const QRectF &b
     p.restore();
 }
 
+QLinearGradient verticalGradient(const QRectF &rect, const QColor &top, const QColor &bottom)
+{
+    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
 QLinearGradient metalGradient(const QRectF &box, const QColor &base)
 {
     QLinearGradient g(box.topLeft(), box.bottomLeft());

@@ -51,6 +51,8 @@ void letter(QPainter &p, const QString &text, const QFont &f, const QRectF &box,
 // Plain small text (no outline) for dense pictures, laid out by the font's metrics.
 void plainText(QPainter &p, const QString &text, const QFont &f, const QRectF &box, const QColor &c,
                int flags = Qt::AlignCenter);
+// A gradient from top to bottom of rect, from one colour to the other.
+QLinearGradient verticalGradient(const QRectF &rect, const QColor &top, const QColor &bottom);
 // A vertical gradient for lettering: light top, rich middle, dark foot.
 QLinearGradient metalGradient(const QRectF &box, const QColor &base);
 

@@ -35,9 +35,7 @@ void meterBox(QPainter &p, const QRectF &r, double radius = 6)
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(r.translated(1.5, 1.5), radius, radius);
     p.setPen(QPen(kTurquoiseDark, 3));
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 250, 236));
-    g.setColorAt(1, QColor(236, 218, 182));
+    const QLinearGradient g = verticalGradient(r, QColor(255, 250, 236), QColor(236, 218, 182));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
     p.setPen(QPen(kTurquoise, 1.2));
@@ -104,9 +102,7 @@ void seriesBed(QPainter &p, const QRectF &bed)
     // left of the plaque: the title between two feathers, a rosette at each end
     const QRectF title(10, bed.top() + 6, 261 - 5 - 10, 44);
     p.setPen(QPen(QColor(14, 8, 4), 1.0));
-    QLinearGradient belt(title.topLeft(), title.bottomLeft());
-    belt.setColorAt(0, QColor(92, 52, 26));
-    belt.setColorAt(1, QColor(58, 32, 16));
+    const QLinearGradient belt = verticalGradient(title, QColor(92, 52, 26), QColor(58, 32, 16));
     p.setBrush(belt);
     p.drawRoundedRect(title, 6, 6);
     bevel(p, title, 1.5, QColor(170, 120, 50), true);
@@ -124,9 +120,7 @@ void seriesBed(QPainter &p, const QRectF &bed)
     // below: a beaded belt of diamonds, rosettes at every fourth place
     const QRectF band(10, board.bottom() + 3, 628 - 10, 32);
     p.setPen(QPen(QColor(14, 8, 4), 1.0));
-    QLinearGradient bandGround(band.topLeft(), band.bottomLeft());
-    bandGround.setColorAt(0, QColor(40, 60, 96));
-    bandGround.setColorAt(1, QColor(22, 34, 60));
+    const QLinearGradient bandGround = verticalGradient(band, QColor(40, 60, 96), QColor(22, 34, 60));
     p.setBrush(bandGround);
     p.drawRoundedRect(band, 5, 5);
     triangleBand(p, QRectF(band.left() + 3, band.top() + 2, band.width() - 6, 4), QColor(20, 28, 50), kBeadWhite,
@@ -195,9 +189,7 @@ void paintBackground(QImage &image)
     // the reel bank: a dark inset panel holding the five reel windows
     const QRectF bank(42, 50, 562, 308);
     p.setPen(Qt::NoPen);
-    QLinearGradient bg(bank.topLeft(), bank.bottomLeft());
-    bg.setColorAt(0, QColor(62, 50, 44));
-    bg.setColorAt(1, QColor(50, 40, 36));
+    const QLinearGradient bg = verticalGradient(bank, QColor(62, 50, 44), QColor(50, 40, 36));
     p.setBrush(bg);
     p.drawRect(bank);
     bevel(p, bank.adjusted(-3, -3, 3, 3), 3, QColor(150, 96, 40), true);
@@ -222,9 +214,7 @@ void paintBackground(QImage &image)
     // the button bed behind the two rows and the double-up button
     const QRectF bed(3, tw(5400) - 5, 639, 96);
     p.setPen(QPen(QColor(20, 10, 4), 1.0));
-    QLinearGradient bb(bed.topLeft(), bed.bottomLeft());
-    bb.setColorAt(0, QColor(46, 26, 14));
-    bb.setColorAt(1, QColor(28, 16, 8));
+    const QLinearGradient bb = verticalGradient(bed, QColor(46, 26, 14), QColor(28, 16, 8));
     p.setBrush(bb);
     p.drawRoundedRect(bed, 5, 5);
     bevel(p, bed, 2.5, QColor(170, 120, 50));
@@ -397,9 +387,7 @@ void payBox(QPainter &p, const QRectF &r, int symbol, const QStringList &pays)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(70, 40, 24, 235));
-    g.setColorAt(1, QColor(40, 22, 12, 235));
+    const QLinearGradient g = verticalGradient(r, QColor(70, 40, 24, 235), QColor(40, 22, 12, 235));
     p.setPen(QPen(kTurquoise, 1.2));
     p.setBrush(g);
     p.drawRoundedRect(r, 5, 5);
@@ -501,9 +489,7 @@ void paintPayTable(QImage &image)
     p.drawRoundedRect(sc, 5, 5);
     const QRectF socket(sc.left(), 350, sc.width(), all.height() - 4 - 350);
     p.setPen(QPen(kTurquoise, 1.2));
-    QLinearGradient sg(socket.topLeft(), socket.bottomLeft());
-    sg.setColorAt(0, QColor(14, 8, 4, 240));
-    sg.setColorAt(1, QColor(40, 22, 12, 240));
+    const QLinearGradient sg = verticalGradient(socket, QColor(14, 8, 4, 240), QColor(40, 22, 12, 240));
     p.setBrush(sg);
     p.drawRoundedRect(socket, 4, 4);
     beadBand(p, QRectF(socket.left() + 6, socket.center().y() - 2, 300 - socket.left() - 12, 4), 4,

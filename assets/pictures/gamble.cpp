@@ -260,9 +260,7 @@ void paintGamblePanel(QImage &image)
     const QRectF card(72, 72, 104, 157);
     const QRectF table(9, 65, 236, 171);
     p.setPen(QPen(QColor(250, 210, 100), 2.0));
-    QLinearGradient tg(table.topLeft(), table.bottomLeft());
-    tg.setColorAt(0, QColor(0, 0, 96));
-    tg.setColorAt(1, QColor(0, 0, 60));
+    const QLinearGradient tg = verticalGradient(table, QColor(0, 0, 96), QColor(0, 0, 60));
     p.setBrush(tg);
     p.drawRoundedRect(table, 10, 10);
     QRadialGradient glow(card.center(), 90);
