@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -49,7 +50,9 @@ public:
     void toCorner()
     {
         m_corner = true;
-        m_tries = 0;
+        m_answers = 0;
+        m_asks = 0;
+        m_lastAnswer.reset();
         m_w->move(0, 0); // Qt's own idea of the window's place, as far as it knows the frame;
         // the window manager is asked even where Qt believes the window is there already
         window();
@@ -104,8 +107,13 @@ private:
     // position given here goes to the window manager with the map, as the frame's place.
     void aboutToMap()
     {
-        if (m_corner)
+        if (m_corner) {
             m_window->setFramePosition(QPoint(0, 0));
+            // the frame's extents may arrive after every report the window sends of its own:
+            // look again a little later, when the window manager has surely drawn the frame
+            for (int ms : {150, 500})
+                QTimer::singleShot(ms, this, [this] { frameReported(); });
+        }
         else if (m_framePos)
             m_window->setFramePosition(*m_framePos); // shown again where it stood, not lower
     }
@@ -121,7 +129,14 @@ private:
         fitHeight(frame);
         const QPoint at = m_window->frameGeometry().topLeft();
         if (m_corner) {
-            if (at == QPoint(0, 0) || ++m_tries > 3) { // a window manager that refuses is not asked forever
+            // Several reports (expose, move, resize) can come before the window manager has
+            // answered a request: only a new place counts as an answer. A window manager that
+            // keeps refusing is not asked forever.
+            if (at != m_lastAnswer) {
+                m_lastAnswer = at;
+                ++m_answers;
+            }
+            if (at == QPoint(0, 0) || m_answers > 3 || ++m_asks > 12) {
                 m_corner = false;
                 m_framePos = at;
             } else {
@@ -144,7 +159,9 @@ private:
     QWidget *m_w;
     QPointer<QWindow> m_window;
     bool m_corner = false;
-    int m_tries = 0;
+    int m_answers = 0;                 // places the window manager gave the frame
+    int m_asks = 0;                    // requests sent since
+    std::optional<QPoint> m_lastAnswer;
     std::optional<QPoint> m_framePos;
     int m_outerHeight = -1;
     int m_minClient = 0;
