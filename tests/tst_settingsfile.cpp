@@ -135,6 +135,8 @@ PlayerRecord load(int slot)
     loadplayer(r, store, slot);
     return r;
 }
+
+PlayerRecord vacantRecord() { return PlayerRecord{0, 0, 0, 0, 0, 0, 1, {}, {}}; }
 } // namespace
 
 class TestSettingsFile : public QObject {
@@ -166,6 +168,7 @@ private slots:
     void anyJunkStaysInItsSlot();
     void saveRewritesOnlyTheSectionsEntries_data();
     void saveRewritesOnlyTheSectionsEntries();
+    void anyHeaderDamageStaysInItsSlot();
 
 private:
     QTemporaryDir m_root;
@@ -522,17 +525,26 @@ void TestSettingsFile::damageStaysInItsSlot_data()
     row("backslash at a slot's end, the next header right after",
         Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=p2\\\n").intact(3, 6), 2,
         slotRecord(2));
+    // a line of junk that starts with '[' may be a header that lost its name: it ends the slot
+    PlayerRecord cut3 = slotRecord(3);
+    cut3.games = 0; // the lines after the junk are no slot's
+    cut3.currentplayer.clear();
+    cut3.reelspeed = 1; // the first failed read sets the fastest speed
+    // seeds 11, 19 and 29 put such a line in the junk
     for (const quint32 seed : {16, 11, 19, 29}) {
         row(qPrintable(QStringLiteral("binary junk inside a slot, seed %1").arg(seed)),
             Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + junk(4096, seed) + "\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
-            3, slotRecord(3));
+            3, seed == 16 ? slotRecord(3) : cut3);
     }
     row("a junk line that opens with a bracket",
         Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "\x01\x02[\xff\xfe\x03junk\xc3\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
-        3, slotRecord(3));
+        3, cut3);
     row("a junk line of a bracket and control bytes",
         Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "[\x01]\n[]\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
-        3, slotRecord(3));
+        3, cut3);
+    row("junk inside a slot that ends with ']'",
+        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "\x01junk]\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
+        3, cut3);
     // the slot above a damaged header is the one saved: the damaged slot's lines stay
     row("a header that lost its opening bracket",
         Pieces().intact(1, 3).add(4, "player4]\n" + slotLines(4) + "\n").intact(5, 6), 3, slotRecord(3));
@@ -628,6 +640,28 @@ void TestSettingsFile::damageStaysInItsSlot_data()
     row("a name that looks like a header",
         Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=[player3]\n\n").intact(3, 6), 2,
         named(2, "[player3]"));
+    // a header whose name lost its shape ends the slot above all the same; its lines are no slot's
+    const struct {
+        const char *name;
+        QByteArray header;
+        bool stillNamesIt;
+    } damagedHeaders[] = {
+        {"a Latin-1 letter in a header", "[player\xe9]\n", false},
+        {"a control byte in a header", "[play\x01" "er2]\n", false},
+        {"a tab in a header", "[play\ter2]\n", false},
+        {"a NUL in a header", QByteArray("[play\0er2]\n", 11), false},
+        {"a header's '[' replaced by a high byte", "\xdbplayer2]\n", false},
+        {"a header's ']' replaced by '='", "[player2=\n", false},
+        {"a header of '[' alone", "[\n", false},
+        {"'=' in front of a header", "=[player2]\n", true},
+    };
+    for (const auto &d : damagedHeaders)
+        row(d.name, Pieces().intact(1, 1).add(2, d.header + slotLines(2) + "\n").intact(3, 6), 2,
+            d.stillNamesIt ? slotRecord(2) : vacantRecord());
+    row("a comment that names a slot",
+        Pieces().add(1, slotHeader(1) + slotLines(1, 0, 3) + "# same as [player2]\n; or [player2]\n" + slotLines(1, 4, 7) + "\n")
+            .intact(2, 6),
+        1, slotRecord(1));
 }
 
 // Loads every slot, saves one, and compares: the other slots' bytes stay where they were.
@@ -973,6 +1007,83 @@ void TestSettingsFile::saveRewritesOnlyTheSectionsEntries()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, saved);
     QCOMPARE(IniFile(file).withSection("player2", {{"bank", "7"}, {"currentplayer", "z"}}), saved);
+}
+
+// Whatever one byte does to a slot's header (a bit flipped, the byte replaced, a byte put
+// before it, the byte removed), every other slot reads its own values and nothing else, the
+// damaged slot reads its own or none, and a save of the damaged slot or of the slot above it
+// keeps every line of the others. Left out: damage that makes the header another slot's
+// ("[player2]" for "[player3]") or a comment (";player3]", "#[player3]"), which no rule can
+// tell from the real thing.
+void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
+{
+    auto namesAnotherSlot = [](const QByteArray &header, int k) {
+        for (int j = 1; j <= 6; ++j) {
+            const QByteArray name = "player" + QByteArray::number(j);
+            const qsizetype at = header.indexOf(name);
+            if (j != k && at >= 0 && !(at + name.size() < header.size() && std::isdigit(uchar(header.at(at + name.size())))))
+                return true;
+        }
+        return false;
+    };
+    auto isComment = [](const QByteArray &header) {
+        qsizetype b = 0;
+        while (b < header.size() && uchar(header.at(b)) <= 0x20)
+            ++b;
+        return b < header.size() && (header.at(b) == ';' || header.at(b) == '#');
+    };
+    int tried = 0;
+    for (int k = 1; k <= 6; ++k) {
+        const QByteArray header = slotHeader(k);
+        QByteArrayList damaged;
+        for (qsizetype at = 0; at < header.size(); ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray h = header;
+                h[at] = char(h.at(at) ^ (1 << bit));
+                damaged << h;
+            }
+            for (int b = 0; b < 256; ++b) {
+                QByteArray h = header;
+                h[at] = char(b);
+                if (h != header)
+                    damaged << h;
+                damaged << QByteArray(header).insert(at, char(b));
+            }
+            damaged << QByteArray(header).remove(at, 1);
+        }
+        for (const QByteArray &h : std::as_const(damaged)) {
+            if (namesAnotherSlot(h, k) || isComment(h))
+                continue;
+            ++tried;
+            QByteArrayList pieces;
+            for (int j = 1; j <= 6; ++j)
+                pieces << (j == k ? h + slotLines(j) + "\n" : slotText(j));
+            const IniFile ini(pieces.join());
+            const QString where = QStringLiteral("slot %1's header damaged to %2").arg(k).arg(QString::fromLatin1(h.toPercentEncoding()));
+            for (int j = 1; j <= 6; ++j)
+                for (int i = 0; i < 8; ++i) {
+                    const QString v = ini.value(QStringLiteral("player%1").arg(j), kPlayerKeys[i]);
+                    const QString own = QString::fromUtf8(slotLine(j, i).mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+                    if (v != own && !(j == k && v.isNull()))
+                        QFAIL(qPrintable(QStringLiteral("%1: player%2 %3 reads %4")
+                                             .arg(where, QString::number(j), QLatin1String(kPlayerKeys[i]), v)));
+                }
+            for (const int saved : {k, k == 1 ? 2 : k - 1}) {
+                const QByteArray after = ini.withSection(QStringLiteral("player%1").arg(saved), {{"bank", "7"}, {"currentplayer", "z"}});
+                qsizetype from = 0;
+                for (int j = 1; j <= 6; ++j) {
+                    if (j == saved)
+                        continue;
+                    const qsizetype at = after.indexOf(pieces.at(j - 1), from);
+                    if (at < 0)
+                        QFAIL(qPrintable(QStringLiteral("%1: a save of player%2 changed player%3")
+                                             .arg(where, QString::number(saved), QString::number(j))));
+                    from = at + pieces.at(j - 1).size();
+                }
+            }
+        }
+    }
+    QVERIFY(tried > 30000);
 }
 
 QTEST_MAIN(TestSettingsFile)

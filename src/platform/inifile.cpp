@@ -78,22 +78,6 @@ IniFile::IniFile(const QByteArray &data) : m_data(data)
     });
 }
 
-namespace {
-
-// A section's name: not empty, valid UTF-8, no control characters. Junk that happens to stand
-// between brackets names nothing.
-bool isSectionName(QByteArrayView name)
-{
-    if (name.isEmpty() || !name.isValidUtf8())
-        return false;
-    for (const char c : name)
-        if (uchar(c) < 0x20 || uchar(c) == 0x7f)
-            return false;
-    return true;
-}
-
-} // namespace
-
 bool IniFile::classify(Line &line) const
 {
     const char *p = m_data.constData();
@@ -103,52 +87,25 @@ bool IniFile::classify(Line &line) const
         b = 3;
     while (b < end && uchar(p[b]) <= 0x20) // blanks, tabs and control bytes before the text
         ++b;
-    if (b == end || p[b] == ';') // empty, or a comment
+    if (b == end || p[b] == ';' || p[b] == '#') // empty, or a comment
         return false;
     const QByteArrayView text(p + b, end - b);
-    const QByteArrayView trimmed = text.trimmed(); // starts where `text` does
     const qsizetype eq = text.indexOf('=');
-
-    auto header = [&](QByteArrayView name) {
-        name = name.trimmed();
-        if (!isSectionName(name))
-            return false;
-        line.kind = Header;
+    const QByteArrayView key = eq > 0 ? text.first(eq).trimmed() : QByteArrayView();
+    const bool entry = !key.isEmpty() && !key.contains('[');
+    auto take = [&](Kind kind, QByteArrayView name) {
+        line.kind = kind;
         line.name = name.data() - p;
         line.nameSize = name.size();
         return true;
     };
-    // a header that lost its shape: junk glued in front of it, or its '[' gone
-    auto damagedHeader = [&] {
-        if (!trimmed.endsWith(']'))
-            return false;
-        const qsizetype open = trimmed.lastIndexOf('[');
-        if (open >= 0)
-            return (eq < 0 || eq > open) && header(trimmed.sliced(open + 1, trimmed.size() - open - 2));
-        return eq < 0 && header(trimmed.chopped(1));
-    };
-
-    if (p[b] == '[') {
-        qsizetype close = text.indexOf(']');
-        if (close < 0)
-            close = text.size();
-        const QByteArrayView name = text.sliced(1, close - 1);
-        if (!name.contains('[') && header(name))
-            return true;
-        return damagedHeader() || header(name);
+    if (text.startsWith('[') || (!entry && text.trimmed().endsWith(']'))) {
+        const qsizetype close = text.indexOf(']');
+        const QByteArrayView name = close < 0 ? text : text.first(close);
+        return take(Header, name.sliced(name.lastIndexOf('[') + 1).trimmed());
     }
-    if (damagedHeader())
-        return true;
-    if (eq <= 0)
-        return false;
-    const QByteArrayView key = text.first(eq).trimmed();
-    if (key.isEmpty())
-        return false;
-    line.kind = Entry;
-    line.name = key.data() - p;
-    line.nameSize = key.size();
     line.value = b + eq + 1;
-    return true;
+    return entry && take(Entry, key);
 }
 
 bool IniFile::lastLineIsBlank() const
