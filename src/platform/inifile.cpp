@@ -68,13 +68,16 @@ IniFile::IniFile(const QByteArray &data) : m_data(data)
             m_eol = (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ? QByteArray("\r\n") : QByteArray(1, p[i]);
             break;
         }
-    // none before the first header; taken anew at each header, the only insert into m_entries
-    QHash<QByteArray, Line> *section = nullptr;
+}
+
+template<typename F> void IniFile::forEachLineOf(QByteArrayView name, F f) const
+{
+    bool inside = false; // none before the first header
     forEachLine([&](const Line &line) {
         if (line.kind == Header)
-            section = &m_entries[nameOf(line).toByteArray()];
-        else if (section)
-            section->insert(nameOf(line).toByteArray(), line); // a later line of the same key wins
+            inside = nameOf(line) == name;
+        if (inside)
+            f(line);
     });
 }
 
@@ -124,9 +127,16 @@ bool IniFile::lastLineIsBlank() const
 
 QString IniFile::value(const QString &section, const QString &key) const
 {
-    const auto s = m_entries.constFind(section.toUtf8());
-    if (s == m_entries.constEnd())
-        return QString();
+    const QByteArray name = section.toUtf8();
+    auto s = m_sections.constFind(name);
+    if (s == m_sections.constEnd()) {
+        QHash<QByteArray, Line> entries;
+        forEachLineOf(name, [&](const Line &l) {
+            if (l.kind == Entry)
+                entries.insert(nameOf(l).toByteArray(), l); // a later line of the same key wins
+        });
+        s = m_sections.insert(name, entries);
+    }
     const auto k = s->constFind(key.toUtf8());
     if (k == s->constEnd())
         return QString();
@@ -142,21 +152,20 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
 {
     const QByteArray name = section.toUtf8();
     // the section's keys in the order they first stand, each with the bytes of its last line
+    // (the file's own bytes, not a copy of them)
     QList<QByteArray> order;
     QHash<QByteArray, QByteArray> lineOf;
     qsizetype first = -1; // the first header's line
-    bool inside = false;
-    forEachLine([&](const Line &l) {
+    forEachLineOf(name, [&](const Line &l) {
         if (l.kind == Header) {
-            inside = nameOf(l) == name;
-            if (inside && first < 0)
+            if (first < 0)
                 first = l.start;
-        } else if (inside) {
-            const QByteArray key = nameOf(l).toByteArray();
-            if (!lineOf.contains(key))
-                order.append(key);
-            lineOf[key] = m_data.mid(l.start, l.end - l.start);
+            return;
         }
+        const QByteArray key = nameOf(l).toByteArray();
+        if (!lineOf.contains(key))
+            order.append(key);
+        lineOf[key] = QByteArray::fromRawData(m_data.constData() + l.start, l.end - l.start);
     });
     for (const auto &kv : values) {
         const QByteArray key = kv.first.toUtf8();
@@ -164,36 +173,40 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
             order.append(key);
         lineOf[key] = key + '=' + encodeValue(kv.second);
     }
-    QByteArray entries;
-    for (const QByteArray &key : std::as_const(order))
-        entries += lineOf.value(key) + m_eol;
+    qsizetype entriesSize = 0;
+    for (const QByteArray &line : std::as_const(lineOf))
+        entriesSize += line.size() + m_eol.size();
+    auto appendEntries = [&](QByteArray &out) {
+        for (const QByteArray &key : std::as_const(order)) {
+            out += lineOf.value(key);
+            out += m_eol;
+        }
+    };
 
     QByteArray out;
+    out.reserve(m_data.size() + name.size() + entriesSize + 3 * m_eol.size() + 2);
     if (first < 0) {
-        out = m_data;
-        if (!out.isEmpty()) {
-            if (!out.endsWith('\n') && !out.endsWith('\r'))
+        out += m_data;
+        if (!m_data.isEmpty()) {
+            if (!m_data.endsWith('\n') && !m_data.endsWith('\r'))
                 out += m_eol; // a last line cut short keeps its bytes and gets its line end
             if (!lastLineIsBlank())
                 out += m_eol; // a blank line between sections
         }
-        return out + '[' + name + ']' + m_eol + entries;
+        out += '[' + name + ']' + m_eol; // a few bytes: the file itself is never copied twice
+        appendEntries(out);
+        return out;
     }
-    out.reserve(m_data.size() + entries.size() + m_eol.size());
     const char *p = m_data.constData();
     qsizetype copied = 0; // the bytes before this are in `out`
-    inside = false;
-    forEachLine([&](const Line &l) {
-        if (l.kind == Header) {
-            inside = nameOf(l) == name;
-            if (l.start == first) {
-                out.append(p + copied, l.next - copied);
-                if (l.next == l.end)
-                    out += m_eol; // the header was the file's last line, cut short
-                out += entries;
-                copied = l.next;
-            }
-        } else if (inside) {
+    forEachLineOf(name, [&](const Line &l) {
+        if (l.start == first) {
+            out.append(p + copied, l.next - copied);
+            if (l.next == l.end)
+                out += m_eol; // the header was the file's last line, cut short
+            appendEntries(out);
+            copied = l.next;
+        } else if (l.kind == Entry) {
             out.append(p + copied, l.start - copied); // the line goes: its key stands under the first header
             copied = l.next;
         }

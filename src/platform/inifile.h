@@ -38,6 +38,7 @@ public:
     // of its last line, or the given value; new keys at the end). Every other byte of the file
     // stays as it is: the section's headers, blank and junk lines included, since a line that is
     // no entry may be another section's damaged header. A missing section is added at the end.
+    // Holds the file and the new text, no more: one walk, one copy.
     QByteArray withSection(const QString &section, const QList<QPair<QString, QString>> &values) const;
 
     // One value's text as it stands after the '=' (up to the line's end), and back.
@@ -58,10 +59,14 @@ private:
         Kind kind = Header;
     };
     QByteArray m_data;
-    QHash<QByteArray, QHash<QByteArray, Line>> m_entries; // section -> key -> its last entry
     QByteArray m_eol = "\n"; // the line end of the file's first line
+    // section -> key -> its last entry, for each section asked for: made at the first ask, so
+    // that a file costs its bytes and no more until a value of it is wanted
+    mutable QHash<QByteArray, QHash<QByteArray, Line>> m_sections;
 
     template<typename F> void forEachLine(F f) const; // f(const Line &) for each header and entry
+    // f(const Line &) for each header named `name` and each entry under one
+    template<typename F> void forEachLineOf(QByteArrayView name, F f) const;
     bool classify(Line &line) const; // false: a blank, comment or junk line
     QByteArrayView nameOf(const Line &line) const { return QByteArrayView(m_data.constData() + line.name, line.nameSize); }
     bool lastLineIsBlank() const;
