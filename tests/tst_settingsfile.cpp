@@ -278,6 +278,8 @@ private slots:
     void homeFromThePasswordDatabase();
     void foreignLockFileDoesNotStopTheSave_data();
     void foreignLockFileDoesNotStopTheSave();
+    void liveCopysLockIsWaitedFor_data();
+    void liveCopysLockIsWaitedFor();
     void fullDiskKeepsTheStoreWhole_data();
     void fullDiskKeepsTheStoreWhole();
     void onlyARegularFileIsTheStore_data();
@@ -1152,6 +1154,48 @@ void TestSettingsFile::saveRewritesOnlyTheSectionsEntries()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, saved);
     QCOMPARE(IniFile(file).withSection("player2", {{"bank", "7"}, {"currentplayer", "z"}}), saved);
+}
+
+// A live copy of this game on this machine saves in milliseconds: its lock is waited for (up
+// to 10 s), so that the two saves follow each other instead of one losing the other's.
+void TestSettingsFile::liveCopysLockIsWaitedFor_data()
+{
+    QTest::addColumn<int>("releasedAt"); // when the other copy ends its save; -1: never
+    QTest::addColumn<int>("wait");
+    QTest::newRow("released after 1.2 s") << 1200 << 1200;
+    QTest::newRow("released just before the 10 s are up") << 9980 << 9980;
+    QTest::newRow("held on: after 10 s the save goes ahead beside it") << -1 << 10000;
+}
+
+void TestSettingsFile::liveCopysLockIsWaitedFor()
+{
+    QFETCH(int, releasedAt);
+    QFETCH(int, wait);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    // this very process stands for the other copy: alive, this program, this machine
+    writeFile(path + ".lock", lockOf(QCoreApplication::applicationPid(), thisProgram(), QSysInfo::machineHostName()));
+    FakeLockClock fake;
+    fake.meanwhile = [&] {
+        if (releasedAt >= 0 && fake.now == releasedAt) { // the other copy saves player 1, then lets go
+            writeFile(path, QByteArray(slotText(1)).replace("bank=1001", "bank=4444") + slotText(2));
+            QFile::remove(path + ".lock");
+        }
+    };
+    {
+        IniSettingsStore store(path);
+        store.setLockClock(fake.clock());
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        r.bank = 4321;
+        saveplayer(r, store);
+        store.sync();
+    }
+    QCOMPARE(fake.now, qint64(wait));
+    QCOMPARE(load(2).bank, 4321);
+    QCOMPARE(load(1).bank, releasedAt >= 0 ? 4444 : 1001); // the other copy's save stays
+    QCOMPARE(QFile::exists(path + ".lock"), releasedAt < 0); // a lock not ours stays
 }
 
 // Whatever one can do to the disk (a file-size limit, a read-only folder, a full file system, no

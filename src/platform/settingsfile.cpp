@@ -1,5 +1,6 @@
 #include "platform/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -7,10 +8,12 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <new>
 #include <pwd.h>
@@ -62,6 +65,23 @@ bool replaceStore(const QString &path, const QByteArray &data)
     QSaveFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(data) == data.size()
         && ::fsync(out.handle()) == 0 && out.commit();
+}
+
+// How long a save waits for the lock that `lock` failed to take. Another copy of this game holds
+// it only while it saves, milliseconds: while that copy is alive on this machine the save
+// waits for it, up to 10 s, so that the two saves follow each other. Any other lock (another
+// program's, junk, another machine's) costs at most 500 ms, as one that nobody will release.
+// A lock left by a copy that is gone the toolkit has taken over already.
+int lockPatience(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    const bool liveCopy = lock.getLockInfo(&pid, &host, &program) && pid > 0
+        && host == QSysInfo::machineHostName()
+        && program == QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+        && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return liveCopy ? 10000 : 500;
 }
 
 } // namespace
@@ -150,12 +170,11 @@ void IniSettingsStore::sync()
         return;
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return;
-    // Another copy of the game holds the lock only while it saves. A lock that stays (another
-    // program's, junk, or one left behind) costs at most 500 ms; then the save goes ahead: the
-    // new file replaces the old one in one step either way.
+    // with the lock, or beside a lock that stays (the new file replaces the old one in one step
+    // either way)
     QLockFile lock(m_fileName + QLatin1String(".lock"));
     const qint64 start = m_lockClock.now();
-    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && m_lockClock.now() - start < 500)
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && m_lockClock.now() - start < lockPatience(lock))
         m_lockClock.pause(20);
 
     // The file as it is now: what another copy saved meanwhile stays. The copy read before goes
