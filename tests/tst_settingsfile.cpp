@@ -195,6 +195,9 @@ bool becomeUnprivileged()
     return pw && setgroups(0, nullptr) == 0 && setgid(pw->pw_gid) == 0 && setuid(pw->pw_uid) == 0;
 }
 
+// In a child: the folder read-only for a player (root gives itself up first).
+bool readOnlyForAPlayer(const QByteArray &folder) { return becomeUnprivileged() && chmod(folder.constData(), 0500) == 0; }
+
 // In a child: files may grow to `bytes` at most, as on a full disk; a write past it fails
 // (EFBIG) instead of ending the process.
 void limitFileSize(rlim_t bytes)
@@ -538,7 +541,7 @@ void TestSettingsFile::unwritableStoreIsSkipped()
     const QByteArray folderName = QFile::encodeName(folder);
     // in a child, which gives up root: the superuser writes into a read-only folder anyway
     const int code = inChild([&] {
-        if (kind == "readonly" && (!becomeUnprivileged() || chmod(folderName.constData(), 0500) != 0))
+        if (kind == "readonly" && !readOnlyForAPlayer(folderName))
             return 10;
         IniSettingsStore store;
         PlayerRecord r;
@@ -554,7 +557,7 @@ void TestSettingsFile::unwritableStoreIsSkipped()
     });
     if (kind == "readonly")
         chmod(folderName.constData(), 0700);
-    QVERIFY2(code == 0, qPrintable(QStringLiteral("the child ended with %1").arg(code)));
+    QCOMPARE(code, 0);
     if (kind == "readonly") {
         QCOMPARE(readAll(folder + "/velkaran.ini"), kSlot1); // the old file is whole
         QCOMPARE(entriesOf(folder), QStringList{"velkaran.ini"});
@@ -886,7 +889,7 @@ void TestSettingsFile::unreadableStoreIsNeverOverwritten()
         store.sync();
         return 0;
     });
-    QVERIFY2(code == 0, qPrintable(QStringLiteral("the child ended with %1").arg(code)));
+    QCOMPARE(code, 0);
     if (kind == "directory") {
         QVERIFY(QFileInfo(path).isDir());
     } else {
@@ -1277,7 +1280,7 @@ void TestSettingsFile::fullDiskKeepsTheStoreWhole()
     const QString path = folder + "/velkaran.ini";
     const QByteArray folderName = QFile::encodeName(folder);
     const int code = inChild([&] {
-        if (disk == "read-only folder" && (!becomeUnprivileged() || chmod(folderName.constData(), 0500) != 0))
+        if (disk == "read-only folder" && !readOnlyForAPlayer(folderName))
             return 10;
         if (disk == "limit")
             limitFileSize(rlim_t(limit));
@@ -1300,7 +1303,7 @@ void TestSettingsFile::fullDiskKeepsTheStoreWhole()
         store.sync(); // the next save, with room
         return 0;
     });
-    QVERIFY2(code == 0, qPrintable(QStringLiteral("the child ended with %1").arg(code)));
+    QCOMPARE(code, 0);
     QCOMPARE(readAll(path), after);
     QCOMPARE(entriesOf(folder), QStringList{"velkaran.ini"});
 }
@@ -1366,7 +1369,7 @@ void TestSettingsFile::onlyARegularFileIsTheStore()
             return store.read("player2", "bank") == "55" ? 0 : 4; // the game plays on with what it holds
         },
         20);
-    QVERIFY2(code == 0, qPrintable(QStringLiteral("the child ended with %1").arg(code)));
+    QCOMPARE(code, 0);
     struct stat after {};
     QCOMPARE(lstat(name.constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
