@@ -1253,8 +1253,6 @@ void TestSettingsFile::fullDiskKeepsTheStoreWhole()
     QStringList listing{"velkaran.ini"};
     std::function<bool()> makeRoom;
     if (disk.startsWith("tmpfs")) {
-        if (!isRoot())
-            QSKIP("only root mounts a small file system");
         folder = freshFolder();
         const QByteArray options = disk == "tmpfs" ? "size=64k" : "size=1m,nr_inodes=2"; // the folder and the store
         if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0)
