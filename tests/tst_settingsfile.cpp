@@ -6,16 +6,28 @@
 #include "platform/realservices.h"
 #include "records/playerrecord.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
+#include <grp.h>
+#include <malloc.h>
 #include <pwd.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -135,12 +147,121 @@ PlayerRecord load(int slot)
     loadplayer(r, store, slot);
     return r;
 }
+
+PlayerRecord vacantRecord() { return PlayerRecord{0, 0, 0, 0, 0, 0, 1, {}, {}}; }
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// In a child: nothing on the test's log, and a crash ends it at once (the test's own crash
+// handler would look for a debugger).
+void beChild(unsigned seconds)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (const int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
+        signal(sig, SIG_DFL);
+    alarm(seconds);
+}
+
+// Runs `body` in a child process and returns its exit code, or minus the signal that ended it
+// (-SIGALRM: it hung; -SIGABRT: it ran out of memory). The child may lower its limits or give
+// up root without touching the test.
+int inChild(const std::function<int()> &body, unsigned seconds = 60)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -1000;
+    if (pid == 0) {
+        beChild(seconds);
+        _exit(body());
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+bool isRoot() { return geteuid() == 0; }
+const passwd *nobody() { return getpwnam("nobody"); }
+
+// In a child: as root, become `nobody`, so that permissions count as they do for a player.
+bool becomeUnprivileged()
+{
+    if (!isRoot())
+        return true;
+    const passwd *pw = nobody();
+    return pw && setgroups(0, nullptr) == 0 && setgid(pw->pw_gid) == 0 && setuid(pw->pw_uid) == 0;
+}
+
+// In a child: the folder read-only for a player (root gives itself up first).
+bool readOnlyForAPlayer(const QByteArray &folder) { return becomeUnprivileged() && chmod(folder.constData(), 0500) == 0; }
+
+// In a child: files may grow to `bytes` at most, as on a full disk; a write past it fails
+// (EFBIG) instead of ending the process.
+void limitFileSize(rlim_t bytes)
+{
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+void unlimitFileSize()
+{
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+// In a child: `extra` bytes of address space beyond what the process holds now. Every block
+// of a megabyte or more is mapped afresh, so that free space the process holds already does
+// not count as room.
+void limitMemory(qint64 extra)
+{
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    qint64 now = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                now = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    const rlimit r{rlim_t(now + extra), rlim_t(now + extra)};
+    setrlimit(RLIMIT_AS, &r);
+}
+
+// The fixed lock file of a copy of the game: pid, program name, machine.
+QByteArray lockOf(qint64 pid, const QString &program, const QString &host)
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+}
+QString thisProgram() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+// A lock's wait runs on this clock: only pauses move it, so the waits are exact and no time passes.
+struct FakeLockClock {
+    qint64 now = 0;
+    std::function<void()> meanwhile; // what another copy does during a pause
+    IniSettingsStore::LockClock clock()
+    {
+        return {[this] { return now; },
+                [this](int ms) {
+                    now += ms;
+                    if (meanwhile)
+                        meanwhile();
+                }};
+    }
+};
 } // namespace
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void storeLivesInXdgConfigHome();
     void damagedFiles_data();
     void damagedFiles();
@@ -160,6 +281,18 @@ private slots:
     void homeFromThePasswordDatabase();
     void foreignLockFileDoesNotStopTheSave_data();
     void foreignLockFileDoesNotStopTheSave();
+    void liveCopysLockIsWaitedFor_data();
+    void liveCopysLockIsWaitedFor();
+    void fullDiskKeepsTheStoreWhole_data();
+    void fullDiskKeepsTheStoreWhole();
+    void onlyARegularFileIsTheStore_data();
+    void onlyARegularFileIsTheStore();
+    void linksAreFollowed_data();
+    void linksAreFollowed();
+    void largeFileSavesInTwiceItsSize_data();
+    void largeFileSavesInTwiceItsSize();
+    void killedSavesLeaveTheOldOrANewStore();
+    void anyHeaderDamageStaysInItsSlot();
     void saveKeepsWhatAnotherCopyWrote();
     void saveReachesTheDiskWhenEventsRun();
     void anyNameStaysOnItsLine();
@@ -170,12 +303,25 @@ private slots:
 private:
     QTemporaryDir m_root;
     int m_folders = 0;
+    QStringList m_mounts; // small file systems of the test that runs, unmounted after it
     QString freshFolder()
     {
         const QString path = m_root.filePath(QStringLiteral("case%1").arg(++m_folders));
         QDir().mkpath(path);
         useFolder(path);
         return path;
+    }
+    // A fresh folder that a child owns once it gave up root (`nobody`), with `file` as its store.
+    QString folderForChild(const QByteArray &file)
+    {
+        const QString folder = freshFolder();
+        writeFile(folder + "/velkaran.ini", file);
+        if (isRoot() && nobody()) {
+            chmod(QFile::encodeName(m_root.path()).constData(), 0711);
+            for (const QString &path : {folder, folder + "/velkaran.ini"})
+                chown(QFile::encodeName(path).constData(), nobody()->pw_uid, nobody()->pw_gid);
+        }
+        return folder;
     }
 };
 
@@ -188,6 +334,13 @@ void TestSettingsFile::initTestCase()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root.filePath("system")));
     // before the first store: QSettings takes the user folder from the environment once
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath("xdg")));
+}
+
+void TestSettingsFile::cleanup()
+{
+    for (const QString &folder : std::as_const(m_mounts))
+        umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    m_mounts.clear();
 }
 
 void TestSettingsFile::storeLivesInXdgConfigHome()
@@ -379,26 +532,17 @@ void TestSettingsFile::unwritableStoreIsSkipped()
     if (kind == "proc") {
         folder = "/proc/velkaran-cannot-exist";
         useFolder(folder);
-    } else {
+    } else if (kind == "folder") {
         folder = freshFolder();
-        if (kind == "folder")
-            QVERIFY(QDir().mkpath(folder + "/velkaran.ini"));
-        else {
-            QFile f(folder + "/velkaran.ini");
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(kSlot1);
-            f.close();
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            QFile probe(folder + "/probe");
-            if (probe.open(QIODevice::WriteOnly)) { // the superuser writes anyway
-                probe.close();
-                probe.remove();
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("read-only folders are writable for this user");
-            }
-        }
+        QVERIFY(QDir().mkpath(folder + "/velkaran.ini"));
+    } else {
+        folder = folderForChild(kSlot1);
     }
-    {
+    const QByteArray folderName = QFile::encodeName(folder);
+    // in a child, which gives up root: the superuser writes into a read-only folder anyway
+    const int code = inChild([&] {
+        if (kind == "readonly" && !readOnlyForAPlayer(folderName))
+            return 10;
         IniSettingsStore store;
         PlayerRecord r;
         loadstartplayer(r, store); // nothing to read, or slot 1 as stored
@@ -409,13 +553,14 @@ void TestSettingsFile::unwritableStoreIsSkipped()
         // the game plays on with what it holds
         PlayerRecord again;
         loadplayer(again, store, 1);
-        QCOMPARE(again.bank, 5);
-    }
+        return again.bank == 5 ? 0 : 1;
+    });
+    if (kind == "readonly")
+        chmod(folderName.constData(), 0700);
+    QCOMPARE(code, 0);
     if (kind == "readonly") {
-        QFile f(folder + "/velkaran.ini");
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), kSlot1); // the old file is whole
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(readAll(folder + "/velkaran.ini"), kSlot1); // the old file is whole
+        QCOMPARE(entriesOf(folder), QStringList{"velkaran.ini"});
     }
 }
 
@@ -522,17 +667,26 @@ void TestSettingsFile::damageStaysInItsSlot_data()
     row("backslash at a slot's end, the next header right after",
         Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=p2\\\n").intact(3, 6), 2,
         slotRecord(2));
+    // a line of junk that starts with '[' may be a header that lost its name: it ends the slot
+    PlayerRecord cut3 = slotRecord(3);
+    cut3.games = 0; // the lines after the junk are no slot's
+    cut3.currentplayer.clear();
+    cut3.reelspeed = 1; // the first failed read sets the fastest speed
+    // seeds 11, 19 and 29 put such a line in the junk
     for (const quint32 seed : {16, 11, 19, 29}) {
         row(qPrintable(QStringLiteral("binary junk inside a slot, seed %1").arg(seed)),
             Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + junk(4096, seed) + "\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
-            3, slotRecord(3));
+            3, seed == 16 ? slotRecord(3) : cut3);
     }
     row("a junk line that opens with a bracket",
         Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "\x01\x02[\xff\xfe\x03junk\xc3\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
-        3, slotRecord(3));
+        3, cut3);
     row("a junk line of a bracket and control bytes",
         Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "[\x01]\n[]\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
-        3, slotRecord(3));
+        3, cut3);
+    row("junk inside a slot that ends with ']'",
+        Pieces().intact(1, 2).add(3, slotHeader(3) + slotLines(3, 0, 5) + "\x01junk]\n" + slotLines(3, 6, 7) + "\n").intact(4, 6),
+        3, cut3);
     // the slot above a damaged header is the one saved: the damaged slot's lines stay
     row("a header that lost its opening bracket",
         Pieces().intact(1, 3).add(4, "player4]\n" + slotLines(4) + "\n").intact(5, 6), 3, slotRecord(3));
@@ -628,6 +782,28 @@ void TestSettingsFile::damageStaysInItsSlot_data()
     row("a name that looks like a header",
         Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 6) + "currentplayer=[player3]\n\n").intact(3, 6), 2,
         named(2, "[player3]"));
+    // a header whose name lost its shape ends the slot above all the same; its lines are no slot's
+    const struct {
+        const char *name;
+        QByteArray header;
+        bool stillNamesIt;
+    } damagedHeaders[] = {
+        {"a Latin-1 letter in a header", "[player\xe9]\n", false},
+        {"a control byte in a header", "[play\x01" "er2]\n", false},
+        {"a tab in a header", "[play\ter2]\n", false},
+        {"a NUL in a header", QByteArray("[play\0er2]\n", 11), false},
+        {"a header's '[' replaced by a high byte", "\xdbplayer2]\n", false},
+        {"a header's ']' replaced by '='", "[player2=\n", false},
+        {"a header of '[' alone", "[\n", false},
+        {"'=' in front of a header", "=[player2]\n", true},
+    };
+    for (const auto &d : damagedHeaders)
+        row(d.name, Pieces().intact(1, 1).add(2, d.header + slotLines(2) + "\n").intact(3, 6), 2,
+            d.stillNamesIt ? slotRecord(2) : vacantRecord());
+    row("a comment that names a slot",
+        Pieces().add(1, slotHeader(1) + slotLines(1, 0, 3) + "# same as [player2]\n; or [player2]\n" + slotLines(1, 4, 7) + "\n")
+            .intact(2, 6),
+        1, slotRecord(1));
 }
 
 // Loads every slot, saves one, and compares: the other slots' bytes stay where they were.
@@ -694,27 +870,26 @@ void TestSettingsFile::unreadableStoreIsNeverOverwritten_data()
 void TestSettingsFile::unreadableStoreIsNeverOverwritten()
 {
     QFETCH(QString, kind);
-    const QString folder = freshFolder();
+    const QString folder = kind == "directory" ? freshFolder() : folderForChild(slotText(1) + slotText(2));
     const QString path = folder + "/velkaran.ini";
-    if (kind == "directory") {
+    if (kind == "directory")
         QVERIFY(QDir().mkpath(path));
-    } else {
-        writeFile(path, slotText(1) + slotText(2));
+    else
         QFile::setPermissions(path, QFile::WriteOwner);
-        QFile probe(path);
-        if (probe.open(QIODevice::ReadOnly)) {
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            QSKIP("this user reads files without read permission");
-        }
-    }
-    {
+    // in a child, which gives up root: the superuser reads any file
+    const int code = inChild([&] {
+        if (kind == "unreadable" && !becomeUnprivileged())
+            return 10;
         IniSettingsStore store;
         PlayerRecord r;
-        QVERIFY(!loadplayer(r, store, 1)); // nothing could be read
+        if (loadplayer(r, store, 1))
+            return 1; // something was read
         r.bank = 5;
         saveplayer(r, store);
         store.sync();
-    }
+        return 0;
+    });
+    QCOMPARE(code, 0);
     if (kind == "directory") {
         QVERIFY(QFileInfo(path).isDir());
     } else {
@@ -802,19 +977,26 @@ void TestSettingsFile::foreignLockFileDoesNotStopTheSave_data()
 {
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<bool>("old");
-    QTest::newRow("another program's lock, fresh")
-        << QByteArray("1\nsomething-else\n" + QSysInfo::machineHostName().toUtf8() + "\n") << false;
-    QTest::newRow("a lock from another machine") << QByteArray("4242\nquolvane\nelsewhere\n") << false;
-    QTest::newRow("junk") << junk(300, 7) << false;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("a dead process's lock") << QByteArray("999999999\nquolvane\n" + QSysInfo::machineHostName().toUtf8() + "\n") << false;
-    QTest::newRow("junk, an hour old") << junk(300, 8) << true;
+    QTest::addColumn<int>("wait"); // a lock that stays costs 500 ms; one the toolkit sees is stale, nothing
+    const QString host = QSysInfo::machineHostName();
+    QTest::newRow("another program's lock, fresh") << lockOf(1, "something-else", host) << false << 0;
+    QTest::newRow("another program's lock, its process alive")
+        << lockOf(QCoreApplication::applicationPid(), "something-else", host) << false << 0;
+    QTest::newRow("a lock from another machine") << QByteArray("4242\nquolvane\nelsewhere\n") << false << 500;
+    QTest::newRow("this game's lock from another machine")
+        << lockOf(QCoreApplication::applicationPid(), thisProgram(), "elsewhere") << false << 500;
+    QTest::newRow("junk") << junk(300, 7) << false << 500;
+    QTest::newRow("empty") << QByteArray() << false << 500;
+    QTest::newRow("a dead process's lock") << lockOf(999999999, "quolvane", host) << false << 0;
+    QTest::newRow("this game's lock, its process gone") << lockOf(999999999, thisProgram(), host) << false << 0;
+    QTest::newRow("junk, an hour old") << junk(300, 8) << true << 0;
 }
 
 void TestSettingsFile::foreignLockFileDoesNotStopTheSave()
 {
     QFETCH(QByteArray, lock);
     QFETCH(bool, old);
+    QFETCH(int, wait);
     const QString folder = freshFolder();
     writeFile(folder + "/velkaran.ini", slotText(1) + slotText(2));
     writeFile(folder + "/velkaran.ini.lock", lock);
@@ -823,15 +1005,17 @@ void TestSettingsFile::foreignLockFileDoesNotStopTheSave()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    FakeLockClock fake;
     {
         IniSettingsStore store;
-        store.setLockWait(0); // the real store waits a little; here the outcome counts, not the clock
+        store.setLockClock(fake.clock());
         PlayerRecord r;
         loadplayer(r, store, 2);
         r.bank = 4321;
         saveplayer(r, store);
         store.sync();
     }
+    QCOMPARE(fake.now, qint64(wait));
     QCOMPARE(load(2).bank, 4321);
     QCOMPARE(describe(load(1)), describe(slotRecord(1)));
 }
@@ -975,5 +1159,453 @@ void TestSettingsFile::saveRewritesOnlyTheSectionsEntries()
     QCOMPARE(IniFile(file).withSection("player2", {{"bank", "7"}, {"currentplayer", "z"}}), saved);
 }
 
-QTEST_MAIN(TestSettingsFile)
+// A live copy of this game on this machine saves in milliseconds: its lock is waited for (up
+// to 10 s), so that the two saves follow each other instead of one losing the other's.
+void TestSettingsFile::liveCopysLockIsWaitedFor_data()
+{
+    QTest::addColumn<int>("releasedAt"); // when the other copy ends its save; -1: never
+    QTest::addColumn<int>("wait");
+    QTest::newRow("released after 1.2 s") << 1200 << 1200;
+    QTest::newRow("released just before the 10 s are up") << 9980 << 9980;
+    QTest::newRow("held on: after 10 s the save goes ahead beside it") << -1 << 10000;
+}
+
+void TestSettingsFile::liveCopysLockIsWaitedFor()
+{
+    QFETCH(int, releasedAt);
+    QFETCH(int, wait);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    // this very process stands for the other copy: alive, this program, this machine
+    writeFile(path + ".lock", lockOf(QCoreApplication::applicationPid(), thisProgram(), QSysInfo::machineHostName()));
+    FakeLockClock fake;
+    fake.meanwhile = [&] {
+        if (releasedAt >= 0 && fake.now == releasedAt) { // the other copy saves player 1, then lets go
+            writeFile(path, QByteArray(slotText(1)).replace("bank=1001", "bank=4444") + slotText(2));
+            QFile::remove(path + ".lock");
+        }
+    };
+    {
+        IniSettingsStore store(path);
+        store.setLockClock(fake.clock());
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        r.bank = 4321;
+        saveplayer(r, store);
+        store.sync();
+    }
+    QCOMPARE(fake.now, qint64(wait));
+    QCOMPARE(load(2).bank, 4321);
+    QCOMPARE(load(1).bank, releasedAt >= 0 ? 4444 : 1001); // the other copy's save stays
+    QCOMPARE(QFile::exists(path + ".lock"), releasedAt < 0); // a lock not ours stays
+}
+
+// Whatever one can do to the disk (a file-size limit, a read-only folder, a full file system, no
+// free inode), a save either replaces the store whole or leaves it byte for byte with no
+// temporary file beside it; its values wait in memory and the next save with room writes them.
+void TestSettingsFile::fullDiskKeepsTheStoreWhole_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<qint64>("limit"); // "limit": how large a file may grow; -1: one byte short of the new store
+    QTest::addColumn<int>("padding");  // comment lines in the store: a large text skips the write buffer
+    QTest::newRow("not one byte fits") << "limit" << qint64(0) << 0;
+    QTest::newRow("the text fails at the flush") << "limit" << qint64(100) << 0;
+    QTest::newRow("the last byte does not fit") << "limit" << qint64(-1) << 0;
+    QTest::newRow("a large text stops half-way") << "limit" << qint64(40000) << 80000;
+    QTest::newRow("a large text, the last byte does not fit") << "limit" << qint64(-1) << 80000;
+    QTest::newRow("no new file in a read-only folder") << "read-only folder" << qint64(0) << 0;
+    QTest::newRow("a full file system") << "tmpfs" << qint64(0) << 0;
+    QTest::newRow("a file system without a free inode") << "tmpfs inodes" << qint64(0) << 0;
+}
+
+void TestSettingsFile::fullDiskKeepsTheStoreWhole()
+{
+    QFETCH(QString, disk);
+    QFETCH(qint64, limit);
+    QFETCH(int, padding);
+    QByteArray old;
+    for (int k = 1; k <= 6; ++k) {
+        old += slotText(k);
+        for (int i = 0; k == 3 && i < padding / 100; ++i)
+            old += ';' + QByteArray(98, 'x') + '\n';
+    }
+    PlayerRecord changed = slotRecord(2);
+    changed.bank = 777777;
+    changed.currentplayer = QStringLiteral("a longer name than before");
+    auto save = [&](IniSettingsStore &store) {
+        saveplayer(changed, store);
+        store.sync();
+    };
+    // the store as a save with room leaves it
+    const QString roomy = freshFolder();
+    writeFile(roomy + "/velkaran.ini", old);
+    {
+        IniSettingsStore store(roomy + "/velkaran.ini");
+        save(store);
+    }
+    const QByteArray after = readAll(roomy + "/velkaran.ini");
+    QVERIFY(after.size() > old.size());
+    if (limit < 0)
+        limit = after.size() - 1;
+
+    QString folder;
+    QStringList listing{"velkaran.ini"};
+    std::function<bool()> makeRoom;
+    if (disk.startsWith("tmpfs")) {
+        folder = freshFolder();
+        const QByteArray options = disk == "tmpfs" ? "size=64k" : "size=1m,nr_inodes=2"; // the folder and the store
+        if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0)
+            QSKIP("mounting a file system is not permitted here");
+        m_mounts << folder;
+        writeFile(folder + "/velkaran.ini", old);
+        if (disk == "tmpfs") {
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) > 0) {
+            }
+            listing.prepend("filler"); // in the order of names
+            makeRoom = [folder] { return QFile::remove(folder + "/filler"); };
+        } else {
+            makeRoom = [folder] {
+                return mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT, "size=1m,nr_inodes=100") == 0;
+            };
+        }
+    } else {
+        folder = folderForChild(old);
+    }
+    const QString path = folder + "/velkaran.ini";
+    const QByteArray folderName = QFile::encodeName(folder);
+    const int code = inChild([&] {
+        if (disk == "read-only folder" && !readOnlyForAPlayer(folderName))
+            return 10;
+        if (disk == "limit")
+            limitFileSize(rlim_t(limit));
+        IniSettingsStore store(path);
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        save(store);
+        if (readAll(path) != old)
+            return 2; // the store changed
+        if (entriesOf(folder) != listing)
+            return 3; // a temporary file was left
+        if (store.read("player2", "bank") != "777777")
+            return 4; // the values were lost
+        if (disk == "limit")
+            unlimitFileSize();
+        else if (disk == "read-only folder")
+            chmod(folderName.constData(), 0700);
+        else if (!makeRoom())
+            return 11;
+        store.sync(); // the next save, with room
+        return 0;
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(readAll(path), after);
+    QCOMPARE(entriesOf(folder), QStringList{"velkaran.ini"});
+}
+
+// Only a regular file is the store. Anything else in its place is read as nothing, never
+// waited on, never filled into memory and never written over; the game plays on with empty slots.
+void TestSettingsFile::onlyARegularFileIsTheStore_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a socket") << "socket";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to a folder") << "link to folder";
+    QTest::newRow("a link to a FIFO") << "link to fifo";
+}
+
+void TestSettingsFile::onlyARegularFileIsTheStore()
+{
+    QFETCH(QString, kind);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "socket") {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, name.constData());
+        QCOMPARE(bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        close(fd);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "link to folder") {
+        QVERIFY(QDir().mkpath(folder + "/elsewhere"));
+        QVERIFY(QFile::link(folder + "/elsewhere", path));
+    } else {
+        QCOMPARE(mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+        QVERIFY(QFile::link(folder + "/pipe", path));
+    }
+    struct stat before {};
+    QCOMPARE(lstat(name.constData(), &before), 0);
+    const QStringList listing = entriesOf(folder);
+
+    const int code = inChild(
+        [&] {
+            limitMemory(256 << 20);
+            IniSettingsStore store(path);
+            PlayerRecord start;
+            loadstartplayer(start, store);
+            if (describe(start) != describe(PlayerRecord{}))
+                return 2; // something was read
+            PlayerRecord r;
+            if (loadplayer(r, store, 2))
+                return 3;
+            r.bank = 55;
+            saveplayer(r, store);
+            store.sync();
+            return store.read("player2", "bank") == "55" ? 0 : 4; // the game plays on with what it holds
+        },
+        20);
+    QCOMPARE(code, 0);
+    struct stat after {};
+    QCOMPARE(lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(entriesOf(folder), listing);
+}
+
+// A symbolic link in the store's place is followed, as the old store did: to a file, which the
+// save replaces while the link stays, or to a missing file, which the save creates.
+void TestSettingsFile::linksAreFollowed_data()
+{
+    QTest::addColumn<QString>("target"); // relative to the folder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a link to a file") << "real/kept.ini" << true;
+    QTest::newRow("a link to a missing file") << "real/kept.ini" << false;
+    QTest::newRow("a relative link to a missing file") << "real/kept.ini" << false;
+}
+
+void TestSettingsFile::linksAreFollowed()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, exists);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    QVERIFY(QDir().mkpath(folder + "/real"));
+    if (exists)
+        writeFile(folder + "/" + target, slotText(1) + slotText(3));
+    const bool relative = QByteArray(QTest::currentDataTag()).contains("relative");
+    QVERIFY(QFile::link(relative ? target : folder + "/" + target, path));
+    {
+        IniSettingsStore store;
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        r.bank = 4321;
+        saveplayer(r, store);
+        store.sync();
+    }
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(folder + "/" + target).absoluteFilePath());
+    QCOMPARE(load(2).bank, 4321);
+    QCOMPARE(describe(load(1)), describe(exists ? slotRecord(1) : vacantRecord()));
+    QCOMPARE(entriesOf(folder + "/real"), QStringList{"kept.ini"});
+}
+
+// A save holds the file and its new text, no more, and takes time in step with the file: a
+// 32 MB sparse store saves with room for little more than twice its size. Where even that is
+// not there, the store stays whole.
+void TestSettingsFile::largeFileSavesInTwiceItsSize_data()
+{
+    QTest::addColumn<bool>("slotFirst"); // player 2 before the sparse bytes; else the save adds it
+    QTest::addColumn<double>("memory");  // the address space the save may add, in file sizes
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a sparse file without the slot") << false << 2.0 << true;
+    QTest::newRow("a sparse file with the slot before its bytes") << true << 2.0 << true;
+    QTest::newRow("a file larger than the memory left") << false << 0.5 << false;
+}
+
+void TestSettingsFile::largeFileSavesInTwiceItsSize()
+{
+    QFETCH(bool, slotFirst);
+    QFETCH(double, memory);
+    QFETCH(bool, saved);
+    const qint64 sparse = 16 << 20;
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    const QByteArray head = slotText(1) + (slotFirst ? slotText(2) : QByteArray());
+    const QByteArray tail = slotText(3);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(head);
+        QVERIFY(f.resize(head.size() + sparse)); // a hole: no bytes on the disk
+        QVERIFY(f.seek(head.size() + sparse));
+        f.write(tail);
+    }
+    // a fresh process: a forked one would find the free memory this one holds
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--save-within", path, QString::number(qint64(memory * double(sparse)) + (4 << 20))});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QByteArray expected;
+    if (saved && slotFirst) {
+        expected = QByteArray(head).replace("bank=1002", "bank=4321") + QByteArray(sparse, '\0') + tail;
+    } else {
+        expected = head + QByteArray(sparse, '\0') + tail;
+        if (saved)
+            expected += "[player2]\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\nbank=4321\ngames=0\ncurrentplayer=\n";
+    }
+    const QByteArray after = readAll(path);
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
+}
+
+// A copy of the game killed (-9) at any moment of its saves leaves the store as one of its
+// saves made it, never anything between.
+void TestSettingsFile::killedSavesLeaveTheOldOrANewStore()
+{
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    QByteArray old;
+    for (int k = 1; k <= 6; ++k)
+        old += slotText(k);
+    writeFile(path, old);
+    QRandomGenerator gen(921);
+    for (int round = 1; round <= 30; ++round) {
+        int saved[2];
+        QCOMPARE(pipe(saved), 0);
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            beChild(60);
+            IniSettingsStore store(path);
+            PlayerRecord r = slotRecord(2);
+            for (int n = 1;; ++n) {
+                r.bank = round * 1000000 + n; // each save of each round a bank of its own
+                saveplayer(r, store);
+                store.sync();
+                if (n == 1 && write(saved[1], "s", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(saved[1]);
+        char byte = 0;
+        const bool first = read(saved[0], &byte, 1) == 1; // however slow the disk, one save is done
+        close(saved[0]);
+        usleep(useconds_t(gen.bounded(0, 30000))); // then some moment of the next ones
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        QVERIFY(first);
+        const QByteArray now = readAll(path);
+        const QString bank = IniFile(now).value("player2", "bank");
+        QCOMPARE(bank.toInt() / 1000000, round);
+        QCOMPARE(now, QByteArray(old).replace("bank=1002\n", "bank=" + bank.toUtf8() + "\n"));
+    }
+}
+
+// Whatever one byte does to a slot's header (a bit flipped, the byte replaced, a byte put
+// before it, the byte removed), every other slot reads its own values and nothing else, the
+// damaged slot reads its own or none, and a save of the damaged slot or of the slot above it
+// keeps every line of the others. Left out: damage that makes the header another slot's
+// ("[player2]" for "[player3]") or a comment (";player3]", "#[player3]"), which no rule can
+// tell from the real thing.
+void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
+{
+    auto namesAnotherSlot = [](const QByteArray &header, int k) {
+        for (int j = 1; j <= 6; ++j) {
+            const QByteArray name = "player" + QByteArray::number(j);
+            const qsizetype at = header.indexOf(name);
+            if (j != k && at >= 0 && !(at + name.size() < header.size() && std::isdigit(uchar(header.at(at + name.size())))))
+                return true;
+        }
+        return false;
+    };
+    auto isComment = [](const QByteArray &header) {
+        qsizetype b = 0;
+        while (b < header.size() && uchar(header.at(b)) <= 0x20)
+            ++b;
+        return b < header.size() && (header.at(b) == ';' || header.at(b) == '#');
+    };
+    int tried = 0;
+    for (int k = 1; k <= 6; ++k) {
+        const QByteArray header = slotHeader(k);
+        QByteArrayList damaged;
+        for (qsizetype at = 0; at < header.size(); ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray h = header;
+                h[at] = char(h.at(at) ^ (1 << bit));
+                damaged << h;
+            }
+            for (int b = 0; b < 256; ++b) {
+                QByteArray h = header;
+                h[at] = char(b);
+                if (h != header)
+                    damaged << h;
+                damaged << QByteArray(header).insert(at, char(b));
+            }
+            damaged << QByteArray(header).remove(at, 1);
+        }
+        for (const QByteArray &h : std::as_const(damaged)) {
+            if (namesAnotherSlot(h, k) || isComment(h))
+                continue;
+            ++tried;
+            QByteArrayList pieces;
+            for (int j = 1; j <= 6; ++j)
+                pieces << (j == k ? h + slotLines(j) + "\n" : slotText(j));
+            const IniFile ini(pieces.join());
+            const QString where = QStringLiteral("slot %1's header damaged to %2").arg(k).arg(QString::fromLatin1(h.toPercentEncoding()));
+            for (int j = 1; j <= 6; ++j)
+                for (int i = 0; i < 8; ++i) {
+                    const QString v = ini.value(QStringLiteral("player%1").arg(j), kPlayerKeys[i]);
+                    const QString own = QString::fromUtf8(slotLine(j, i).mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+                    if (v != own && !(j == k && v.isNull()))
+                        QFAIL(qPrintable(QStringLiteral("%1: player%2 %3 reads %4")
+                                             .arg(where, QString::number(j), QLatin1String(kPlayerKeys[i]), v)));
+                }
+            for (const int saved : {k, k == 1 ? 2 : k - 1}) {
+                const QByteArray after = ini.withSection(QStringLiteral("player%1").arg(saved), {{"bank", "7"}, {"currentplayer", "z"}});
+                qsizetype from = 0;
+                for (int j = 1; j <= 6; ++j) {
+                    if (j == saved)
+                        continue;
+                    const qsizetype at = after.indexOf(pieces.at(j - 1), from);
+                    if (at < 0)
+                        QFAIL(qPrintable(QStringLiteral("%1: a save of player%2 changed player%3")
+                                             .arg(where, QString::number(saved), QString::number(j))));
+                    from = at + pieces.at(j - 1).size();
+                }
+            }
+        }
+    }
+    QVERIFY(tried > 30000);
+}
+
+// The program's other use (largeFileSavesInTwiceItsSize): "--save-within FILE BYTES" saves
+// player 2 with bank=4321 into FILE with BYTES of address space beyond what it holds at the start.
+int saveWithin(const QString &path, qint64 bytes)
+{
+    limitMemory(bytes);
+    IniSettingsStore store(path);
+    PlayerRecord r;
+    loadplayer(r, store, 2);
+    r.bank = 4321;
+    saveplayer(r, store);
+    store.sync();
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--save-within") == 0) {
+        QCoreApplication app(argc, argv);
+        return saveWithin(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
+    }
+    QApplication app(argc, argv);
+    TestSettingsFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settingsfile.moc"

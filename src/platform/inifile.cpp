@@ -68,31 +68,18 @@ IniFile::IniFile(const QByteArray &data) : m_data(data)
             m_eol = (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ? QByteArray("\r\n") : QByteArray(1, p[i]);
             break;
         }
-    // none before the first header; taken anew at each header, the only insert into m_entries
-    QHash<QByteArray, Line> *section = nullptr;
+}
+
+template<typename F> void IniFile::forEachLineOf(QByteArrayView name, F f) const
+{
+    bool inside = false; // none before the first header
     forEachLine([&](const Line &line) {
         if (line.kind == Header)
-            section = &m_entries[nameOf(line).toByteArray()];
-        else if (section)
-            section->insert(nameOf(line).toByteArray(), line); // a later line of the same key wins
+            inside = nameOf(line) == name;
+        if (inside)
+            f(line);
     });
 }
-
-namespace {
-
-// A section's name: not empty, valid UTF-8, no control characters. Junk that happens to stand
-// between brackets names nothing.
-bool isSectionName(QByteArrayView name)
-{
-    if (name.isEmpty() || !name.isValidUtf8())
-        return false;
-    for (const char c : name)
-        if (uchar(c) < 0x20 || uchar(c) == 0x7f)
-            return false;
-    return true;
-}
-
-} // namespace
 
 bool IniFile::classify(Line &line) const
 {
@@ -103,52 +90,25 @@ bool IniFile::classify(Line &line) const
         b = 3;
     while (b < end && uchar(p[b]) <= 0x20) // blanks, tabs and control bytes before the text
         ++b;
-    if (b == end || p[b] == ';') // empty, or a comment
+    if (b == end || p[b] == ';' || p[b] == '#') // empty, or a comment
         return false;
     const QByteArrayView text(p + b, end - b);
-    const QByteArrayView trimmed = text.trimmed(); // starts where `text` does
     const qsizetype eq = text.indexOf('=');
-
-    auto header = [&](QByteArrayView name) {
-        name = name.trimmed();
-        if (!isSectionName(name))
-            return false;
-        line.kind = Header;
+    const QByteArrayView key = eq > 0 ? text.first(eq).trimmed() : QByteArrayView();
+    const bool entry = !key.isEmpty() && !key.contains('[');
+    auto take = [&](Kind kind, QByteArrayView name) {
+        line.kind = kind;
         line.name = name.data() - p;
         line.nameSize = name.size();
         return true;
     };
-    // a header that lost its shape: junk glued in front of it, or its '[' gone
-    auto damagedHeader = [&] {
-        if (!trimmed.endsWith(']'))
-            return false;
-        const qsizetype open = trimmed.lastIndexOf('[');
-        if (open >= 0)
-            return (eq < 0 || eq > open) && header(trimmed.sliced(open + 1, trimmed.size() - open - 2));
-        return eq < 0 && header(trimmed.chopped(1));
-    };
-
-    if (p[b] == '[') {
-        qsizetype close = text.indexOf(']');
-        if (close < 0)
-            close = text.size();
-        const QByteArrayView name = text.sliced(1, close - 1);
-        if (!name.contains('[') && header(name))
-            return true;
-        return damagedHeader() || header(name);
+    if (text.startsWith('[') || (!entry && text.trimmed().endsWith(']'))) {
+        const qsizetype close = text.indexOf(']');
+        const QByteArrayView name = close < 0 ? text : text.first(close);
+        return take(Header, name.sliced(name.lastIndexOf('[') + 1).trimmed());
     }
-    if (damagedHeader())
-        return true;
-    if (eq <= 0)
-        return false;
-    const QByteArrayView key = text.first(eq).trimmed();
-    if (key.isEmpty())
-        return false;
-    line.kind = Entry;
-    line.name = key.data() - p;
-    line.nameSize = key.size();
     line.value = b + eq + 1;
-    return true;
+    return entry && take(Entry, key);
 }
 
 bool IniFile::lastLineIsBlank() const
@@ -167,9 +127,16 @@ bool IniFile::lastLineIsBlank() const
 
 QString IniFile::value(const QString &section, const QString &key) const
 {
-    const auto s = m_entries.constFind(section.toUtf8());
-    if (s == m_entries.constEnd())
-        return QString();
+    const QByteArray name = section.toUtf8();
+    auto s = m_sections.constFind(name);
+    if (s == m_sections.constEnd()) {
+        QHash<QByteArray, Line> entries;
+        forEachLineOf(name, [&](const Line &l) {
+            if (l.kind == Entry)
+                entries.insert(nameOf(l).toByteArray(), l); // a later line of the same key wins
+        });
+        s = m_sections.insert(name, entries);
+    }
     const auto k = s->constFind(key.toUtf8());
     if (k == s->constEnd())
         return QString();
@@ -185,21 +152,20 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
 {
     const QByteArray name = section.toUtf8();
     // the section's keys in the order they first stand, each with the bytes of its last line
+    // (the file's own bytes, not a copy of them)
     QList<QByteArray> order;
     QHash<QByteArray, QByteArray> lineOf;
     qsizetype first = -1; // the first header's line
-    bool inside = false;
-    forEachLine([&](const Line &l) {
+    forEachLineOf(name, [&](const Line &l) {
         if (l.kind == Header) {
-            inside = nameOf(l) == name;
-            if (inside && first < 0)
+            if (first < 0)
                 first = l.start;
-        } else if (inside) {
-            const QByteArray key = nameOf(l).toByteArray();
-            if (!lineOf.contains(key))
-                order.append(key);
-            lineOf[key] = m_data.mid(l.start, l.end - l.start);
+            return;
         }
+        const QByteArray key = nameOf(l).toByteArray();
+        if (!lineOf.contains(key))
+            order.append(key);
+        lineOf[key] = QByteArray::fromRawData(m_data.constData() + l.start, l.end - l.start);
     });
     for (const auto &kv : values) {
         const QByteArray key = kv.first.toUtf8();
@@ -207,36 +173,40 @@ QByteArray IniFile::withSection(const QString &section, const QList<QPair<QStrin
             order.append(key);
         lineOf[key] = key + '=' + encodeValue(kv.second);
     }
-    QByteArray entries;
-    for (const QByteArray &key : std::as_const(order))
-        entries += lineOf.value(key) + m_eol;
+    qsizetype entriesSize = 0;
+    for (const QByteArray &line : std::as_const(lineOf))
+        entriesSize += line.size() + m_eol.size();
+    auto appendEntries = [&](QByteArray &out) {
+        for (const QByteArray &key : std::as_const(order)) {
+            out += lineOf.value(key);
+            out += m_eol;
+        }
+    };
 
     QByteArray out;
+    out.reserve(m_data.size() + name.size() + entriesSize + 3 * m_eol.size() + 2);
     if (first < 0) {
-        out = m_data;
-        if (!out.isEmpty()) {
-            if (!out.endsWith('\n') && !out.endsWith('\r'))
+        out += m_data;
+        if (!m_data.isEmpty()) {
+            if (!m_data.endsWith('\n') && !m_data.endsWith('\r'))
                 out += m_eol; // a last line cut short keeps its bytes and gets its line end
             if (!lastLineIsBlank())
                 out += m_eol; // a blank line between sections
         }
-        return out + '[' + name + ']' + m_eol + entries;
+        out += '[' + name + ']' + m_eol; // a few bytes: the file itself is never copied twice
+        appendEntries(out);
+        return out;
     }
-    out.reserve(m_data.size() + entries.size() + m_eol.size());
     const char *p = m_data.constData();
     qsizetype copied = 0; // the bytes before this are in `out`
-    inside = false;
-    forEachLine([&](const Line &l) {
-        if (l.kind == Header) {
-            inside = nameOf(l) == name;
-            if (l.start == first) {
-                out.append(p + copied, l.next - copied);
-                if (l.next == l.end)
-                    out += m_eol; // the header was the file's last line, cut short
-                out += entries;
-                copied = l.next;
-            }
-        } else if (inside) {
+    forEachLineOf(name, [&](const Line &l) {
+        if (l.start == first) {
+            out.append(p + copied, l.next - copied);
+            if (l.next == l.end)
+                out += m_eol; // the header was the file's last line, cut short
+            appendEntries(out);
+            copied = l.next;
+        } else if (l.kind == Entry) {
             out.append(p + copied, l.start - copied); // the line goes: its key stands under the first header
             copied = l.next;
         }

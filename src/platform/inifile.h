@@ -1,16 +1,16 @@
 #pragma once
 // The settings file as lines of text, read and rewritten without losing a byte that is not ours.
 //
-// Each line stands alone. A line whose text begins with '[' opens a section, named by what
-// stands up to ']' (or to the line's end when the bracket is missing). A header that lost its
-// shape still opens its section, so that the lines under it never join the section above: junk
-// glued in front of it ("junk[player4]": a line with no '=' before its last '[' that ends with
-// ']') or its '[' gone ("player4]": no '=', no '[', ends with ']'). A section's name is never
-// empty, is valid UTF-8 and holds no control character; a line that would name anything else is
-// junk. A line "key=value" belongs to the section above it; any other line is skipped. Lines
-// end at LF, CR LF or CR. Blanks and control bytes before a line's text (a NUL block left by a
-// power cut, a byte order mark) do not hide it. A quote left open or a backslash at the end of
-// a line ends with the line.
+// Each line stands alone; lines end at LF, CR LF or CR. Blanks and control bytes before a
+// line's text (a NUL block left by a power cut, a byte order mark) do not hide it. A line whose
+// text starts with ';' or '#' is a comment. A line "key=value" whose key is not empty and holds
+// no '[' is an entry of the section above it. A header ends the section above it, whatever its
+// name holds: a line whose text starts with '[', and a header that lost its shape, a line that
+// ends with ']' and is no entry ("player4]" with its '[' gone, "junk[player4]" with junk glued
+// in front). Its name stands after the last '[' before its first ']' (or the line's end),
+// without blanks around it; a name that is no slot's ("play\x01er2") gives the lines under it
+// to no slot. Any other line is skipped. A quote left open or a backslash at the end of a line
+// ends with the line.
 //
 // Values are written in the escaped form the game's store has always used (quotes around a
 // value with ',', ';' or '=' or with blanks at either end; \n, \t, \" and \\ escapes; a doubled
@@ -38,6 +38,7 @@ public:
     // of its last line, or the given value; new keys at the end). Every other byte of the file
     // stays as it is: the section's headers, blank and junk lines included, since a line that is
     // no entry may be another section's damaged header. A missing section is added at the end.
+    // Holds the file and the new text, no more: one walk, one copy.
     QByteArray withSection(const QString &section, const QList<QPair<QString, QString>> &values) const;
 
     // One value's text as it stands after the '=' (up to the line's end), and back.
@@ -58,11 +59,15 @@ private:
         Kind kind = Header;
     };
     QByteArray m_data;
-    QHash<QByteArray, QHash<QByteArray, Line>> m_entries; // section -> key -> its last entry
     QByteArray m_eol = "\n"; // the line end of the file's first line
+    // section -> key -> its last entry, for each section asked for: made at the first ask, so
+    // that a file costs its bytes and no more until a value of it is wanted
+    mutable QHash<QByteArray, QHash<QByteArray, Line>> m_sections;
 
     template<typename F> void forEachLine(F f) const; // f(const Line &) for each header and entry
-    bool classify(Line &line) const; // false: a blank or junk line
+    // f(const Line &) for each header named `name` and each entry under one
+    template<typename F> void forEachLineOf(QByteArrayView name, F f) const;
+    bool classify(Line &line) const; // false: a blank, comment or junk line
     QByteArrayView nameOf(const Line &line) const { return QByteArrayView(m_data.constData() + line.name, line.nameSize); }
     bool lastLineIsBlank() const;
 };

@@ -1,33 +1,87 @@
 #include "platform/settingsfile.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <new>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The whole file; false when it is there but cannot be read (a folder in its place, no
-// permission): such a store is never written over.
-bool readWhole(const QString &path, QByteArray &data)
+enum class Found { Nothing, Bytes, Unreadable };
+
+// The store's bytes. Only a regular file (or a symbolic link to one) is read; a missing file,
+// a link to one included, is an empty store that a save creates. Anything else (a FIFO, a
+// device such as /dev/zero, a socket, a folder), a file that cannot be read and one too large
+// for the memory left are unreadable, and such a store is never written over. The file is
+// opened without waiting and looked at before a byte is read, which the toolkit cannot do: a
+// FIFO cannot hold the game up and /dev/zero cannot fill its memory. The bytes go into an
+// array of the file's size (readAll() would take the next power of two).
+Found readStore(const QString &path, QByteArray &data)
 {
     data.clear();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true; // no file yet: an empty store
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    data = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Found::Nothing : Found::Unreadable;
+    struct stat st {};
+    QFile f;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Found::Unreadable;
+    }
+    try {
+        data = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return Found::Unreadable;
+    }
+    if (f.read(data.data(), data.size()) != data.size() || !f.atEnd()) {
+        data.clear();
+        return Found::Unreadable;
+    }
+    return Found::Bytes;
+}
+
+// The new text in the store's place in one step, or nothing: it goes to a temporary file
+// without a write buffer (a write that fails says so at once, and commit() has no buffer left
+// to flush and fail without a word), is synced, and only then renamed over the store. On any
+// failure the temporary file goes and the store stays byte for byte.
+bool replaceStore(const QString &path, const QByteArray &data)
+{
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(data) == data.size()
+        && ::fsync(out.handle()) == 0 && out.commit();
+}
+
+// How long a save waits for the lock that `lock` failed to take. Another copy of this game holds
+// it only while it saves, milliseconds: while that copy is alive on this machine the save
+// waits for it, up to 10 s, so that the two saves follow each other. Any other lock (another
+// program's, junk, another machine's) costs at most 500 ms, as one that nobody will release.
+// A lock left by a copy that is gone the toolkit has taken over already.
+int lockPatience(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    const bool liveCopy = lock.getLockInfo(&pid, &host, &program) && pid > 0
+        && host == QSysInfo::machineHostName()
+        && program == QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+        && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return liveCopy ? 10000 : 500;
 }
 
 } // namespace
@@ -47,8 +101,13 @@ QString IniSettingsStore::defaultFileName()
     return folder + QLatin1String("/velkaran.ini");
 }
 
-IniSettingsStore::IniSettingsStore() : m_fileName(defaultFileName()) {}
-IniSettingsStore::IniSettingsStore(const QString &fileName) : m_fileName(fileName) {}
+IniSettingsStore::IniSettingsStore() : IniSettingsStore(defaultFileName()) {}
+
+IniSettingsStore::IniSettingsStore(const QString &fileName)
+    : m_fileName(fileName),
+      m_lockClock{[] { return QDeadlineTimer::current().deadline(); }, [](int ms) { QThread::msleep(ms); }}
+{
+}
 
 IniSettingsStore::~IniSettingsStore()
 {
@@ -62,7 +121,7 @@ void IniSettingsStore::load()
         return;
     m_loaded = true;
     QByteArray data;
-    if (!m_fileName.isEmpty() && readWhole(m_fileName, data))
+    if (!m_fileName.isEmpty() && readStore(m_fileName, data) == Found::Bytes)
         m_file = IniFile(data);
 }
 
@@ -111,28 +170,34 @@ void IniSettingsStore::sync()
         return;
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return;
-    // Another copy of the game holds the lock only while it saves. A lock that stays (another
-    // program's, junk, or one left behind) costs at most m_lockWait; then the save goes ahead:
-    // the new file replaces the old one in one step either way.
+    // with the lock, or beside a lock that stays (the new file replaces the old one in one step
+    // either way)
     QLockFile lock(m_fileName + QLatin1String(".lock"));
-    QElapsedTimer waited;
-    waited.start();
-    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && waited.elapsed() < m_lockWait)
-        QThread::msleep(20);
+    const qint64 start = m_lockClock.now();
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && m_lockClock.now() - start < lockPatience(lock))
+        m_lockClock.pause(20);
 
-    // the file as it is now: what another copy saved meanwhile stays
+    // The file as it is now: what another copy saved meanwhile stays. The copy read before goes
+    // first, so that a save holds the file and its new text, no more; should the save fail, the
+    // next read reads the file again.
+    m_file = IniFile();
+    m_loaded = false;
     QByteArray data;
-    if (!readWhole(m_fileName, data))
+    const Found found = readStore(m_fileName, data);
+    if (found == Found::Unreadable)
         return; // what cannot be read is never written over
-    const QByteArray before = data;
-    for (const Pending &p : std::as_const(m_pending))
-        data = IniFile(data).withSection(p.section, p.values);
-    if (data != before || !QFileInfo::exists(m_fileName)) {
-        QSaveFile out(m_fileName);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            return; // a full disk or a read-only folder: the old file stays whole
+    bool changed = found == Found::Nothing;
+    try {
+        for (const Pending &p : std::as_const(m_pending)) {
+            QByteArray next = IniFile(data).withSection(p.section, p.values);
+            changed = changed || next != data;
+            data = std::move(next);
+        }
+    } catch (const std::bad_alloc &) {
+        return; // no memory for the new text: the old file stays
     }
-    m_file = IniFile(); // the old file's lines go before the new file's are made
+    if (changed && !replaceStore(m_fileName, data))
+        return; // a full disk, a read-only folder: the old file stays whole, the values wait here
     m_file = IniFile(data);
     m_loaded = true;
     m_pending.clear();

@@ -2,7 +2,10 @@
 // The player store on disk: velkaran.ini in the user's configuration folder, sections
 // "player1".."player6". Nothing is read or written before the first read or write: making the
 // store touches no file. Writes reach the disk at sync(), or by themselves as soon as the
-// program next waits for events (the options window saves without a sync of its own).
+// program next waits for events (the options window saves without a sync of its own). A save
+// replaces the file whole or leaves it byte for byte (a full disk, a read-only folder); what it
+// could not write waits in memory for the next save. Only a regular file is the store: anything
+// else in its place (a FIFO, a device, a folder) reads as empty and is never written over.
 #include "platform/inifile.h"
 #include "platform/services.h"
 
@@ -10,6 +13,8 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+
+#include <functional>
 
 class IniSettingsStore : public SettingsStore {
 public:
@@ -20,8 +25,13 @@ public:
     bool write(const QString &section, const QString &key, const QString &value) override;
     void sync() override;
     QString fileName() const { return m_fileName; } // empty: no home folder, the store lives in memory
-    // How long a save waits for a lock that another program holds before it saves without it.
-    void setLockWait(int ms) { m_lockWait = ms; }
+    // The clock a save waits for the lock on: milliseconds now, and a pause. A test hands in
+    // its own, so that no real time passes.
+    struct LockClock {
+        std::function<qint64()> now;
+        std::function<void(int ms)> pause;
+    };
+    void setLockClock(LockClock clock) { m_lockClock = std::move(clock); }
 
     static QString defaultFileName();
 
@@ -34,7 +44,7 @@ private:
     bool m_loaded = false;
     IniFile m_file;              // the file as last read or written
     QList<Pending> m_pending;    // written, not yet on disk: these win over the file
-    int m_lockWait = 500; // a save of the other copy takes milliseconds
+    LockClock m_lockClock;
     bool m_flushAsked = false;
     QObject m_flusher; // carries the flush asked for by a write; gone with the store
 
