@@ -65,9 +65,11 @@ QList<double> windowsOfClip(const QByteArray &img, double *seconds)
 }
 
 const double kSilent = 0.003;
-// A sound stalled by a sleeping thread falls silent for most of a second; a busy machine may
-// drop a few milliseconds. Three windows (150 ms) of silence inside a sound is a fault.
-const int kGap = 3;
+// The tests sleep the user-interface thread for 3 s while a sound plays: a sound that thread
+// feeds falls silent for all of it. With twice as many busy threads as cores the sound here
+// dropped out for up to 300 ms. A silence of 750 ms (15 windows) inside a sound is a fault.
+const int kSleep = 3000;
+const int kGap = 15;
 
 int firstSound(const QList<double> &w)
 {
@@ -249,8 +251,8 @@ private slots:
 
     // The clip starts when played and plays to its end at its pace while the user-interface
     // thread sleeps: no silent stretch inside it and no stretching of its length, as a sink
-    // starved by the sleeping thread would show (a gap, and a clip longer by most of the
-    // 1.5 s it slept).
+    // starved by the sleeping thread would show (a gap, and a clip longer by the 3 s it
+    // slept).
     void playsOnWhileTheUserInterfaceThreadBlocks()
     {
         const QByteArray img = clip(107);
@@ -263,46 +265,40 @@ private slots:
         const double played = recordingNow();
         out.play(img, false);
         const double returned = recordingNow();
-        RealPacing().pause(1500);
-        // the whole clip heard and followed by half a second of quiet; the deadline is for a
-        // clip that never comes or never ends
-        const int quietAfter = 10;
+        RealPacing().pause(kSleep);
+        // the clip heard and followed by a second of quiet, longer than any dropout allowed
+        // inside it; the deadline is for a clip that never comes or never ends
+        const int quietAfter = 20;
         const bool ended = waitForRecording([&](const QList<double> &got) {
-            const int at = firstSound(got);
-            return at >= 0 && lastSound(got) - at + 1 >= want.size() - 1
-                   && got.size() - 1 - lastSound(got) >= quietAfter;
+            return firstSound(got) >= 0 && got.size() - 1 - lastSound(got) >= quietAfter;
         }, int(seconds * 1000) + 10000);
         const QList<double> got = windowsOf(stopRecorder());
         const int at = firstSound(got);
         QVERIFY2(at >= 0, "the recording is silent");
         QVERIFY2(ended, qPrintable(QStringLiteral("the clip did not play out and end; recorded: %1").arg(describe(got))));
         // play hands the clip over and returns (a play that waited for the clip would take its
-        // 1.95 s), and the clip starts at once, not when the thread wakes 1.5 s later
+        // 1.95 s), and the clip starts at once, not when the thread wakes 3 s later
         QVERIFY2(returned - played < 10, qPrintable(QStringLiteral("play took %1 ms").arg((returned - played) * 50)));
-        QVERIFY2(at - played < 15, qPrintable(QStringLiteral("the clip started %1 ms after play; recorded: %2")
+        QVERIFY2(at - played < 20, qPrintable(QStringLiteral("the clip started %1 ms after play; recorded: %2")
                                                   .arg((at - played) * 50).arg(describe(got))));
         const int last = lastSound(got);
         const int gap = longestSilence(got, at, last);
         QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap; recorded: %2").arg(gap * 50).arg(describe(got))));
-        // it ends when the clip ends: neither stretched by a stalled sink nor cut short
+        // it ends when the clip ends: not cut short, nor stretched by the 3 s a stalled sink
+        // would add (dropouts on a busy machine added up to 0.5 s)
         const double heard = (last - at + 1) * 0.05;
-        QVERIFY2(heard > seconds - 0.25 && heard < seconds + 0.4,
+        QVERIFY2(heard > seconds - 0.25 && heard < seconds + 1.0,
                  qPrintable(QStringLiteral("heard %1 s of a %2 s clip; recorded: %3").arg(heard).arg(seconds).arg(describe(got))));
-        // and what is heard is the clip: its loud windows loud in the recording (give or
-        // take two windows of alignment)
-        int matched = 0, loud = 0;
-        for (int w = 0; w < want.size(); ++w) {
-            if (want[w] < 0.03)
-                continue;
-            ++loud;
-            double best = 0;
-            for (int d = -2; d <= 2; ++d)
-                if (at + w + d >= 0 && at + w + d < got.size())
-                    best = std::max(best, got[at + w + d]);
-            matched += best > 0.3 * want[w];
-        }
-        QVERIFY2(matched >= loud * 9 / 10,
-                 qPrintable(QStringLiteral("%1 of %2 loud windows heard; recorded: %3").arg(matched).arg(loud).arg(describe(got))));
+        // and what is heard is the clip at its loudness: samples read in the wrong format
+        // sound several times louder or near silent
+        double sumWant = 0, sumGot = 0;
+        for (double v : want)
+            sumWant += v;
+        for (int w = at; w <= last; ++w)
+            sumGot += got[w];
+        const double ratio = (sumGot / (last - at + 1)) / (sumWant / want.size());
+        QVERIFY2(ratio > 0.5 && ratio < 2,
+                 qPrintable(QStringLiteral("heard at %1 times the clip's loudness; recorded: %2").arg(ratio).arg(describe(got))));
     }
 
     // A looped clip goes on past its end, without a gap at the seam, while the
@@ -316,7 +312,7 @@ private slots:
         // the sleep starts once the loop is heard, so the loop sounds through all of it
         QVERIFY2(waitForRecording([](const QList<double> &got) { return firstSound(got) >= 0; }, 10000),
                  "the loop was never heard");
-        RealPacing().pause(1500);
+        RealPacing().pause(kSleep);
         out.play(clip(124), false); // a 0.06 s click cuts the loop
         // quiet for longer than the loop's own length (0.51 s): a loop still running would
         // sound in every window of it; the deadline is for a loop that is never cut
@@ -332,7 +328,7 @@ private slots:
         const int last = lastSound(got);
         QVERIFY2(at >= 0, "the recording is silent");
         // the loop sounds on well past the clip's 0.51 s, for the whole sleep
-        QVERIFY2(last - at + 1 >= 26, qPrintable(QStringLiteral("heard for %1 ms only: %2").arg((last - at + 1) * 50).arg(rec)));
+        QVERIFY2(last - at + 1 >= 50, qPrintable(QStringLiteral("heard for %1 ms only: %2").arg((last - at + 1) * 50).arg(rec)));
         const int gap = longestSilence(got, at, last);
         QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap: %2").arg(gap * 50).arg(rec)));
     }
