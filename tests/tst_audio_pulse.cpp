@@ -1,12 +1,15 @@
 // Real playback: the real sound output plays into a PulseAudio null sink started here, a
-// recorder listens on its monitor, and the recording is checked against the clip. This is
-// the one test that runs on a real clock (a few seconds in all); every process it starts
-// is killed at the end.
+// recorder listens on its monitor, and the recording is checked against the clip. This test
+// runs on a real clock (a few seconds in all): sound is real-time by nature. Every figure is
+// read off the recording's own timeline (50 ms windows), never off a stopwatch of this
+// thread, and its limits sit far from scheduler noise while still catching a stalled, cut
+// or endless sound. Every process it starts is killed at the end.
 #include "app/resources.h"
 #include "app/soundbank.h"
 #include "platform/audiooutput.h"
 #include "platform/realservices.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,6 +65,11 @@ QList<double> windowsOfClip(const QByteArray &img, double *seconds)
 }
 
 const double kSilent = 0.003;
+// The tests sleep the user-interface thread for 3 s while a sound plays: a sound that thread
+// feeds falls silent for all of it. With twice as many busy threads as cores the sound here
+// dropped out for up to 300 ms. A silence of 750 ms (15 windows) inside a sound is a fault.
+const int kSleep = 3000;
+const int kGap = 15;
 
 int firstSound(const QList<double> &w)
 {
@@ -69,6 +77,25 @@ int firstSound(const QList<double> &w)
         if (w[i] > kSilent)
             return i;
     return -1;
+}
+
+int lastSound(const QList<double> &w)
+{
+    for (int i = int(w.size()) - 1; i >= 0; --i)
+        if (w[i] > kSilent)
+            return i;
+    return -1;
+}
+
+// The longest run of silent windows in [from, to].
+int longestSilence(const QList<double> &w, int from, int to)
+{
+    int longest = 0, run = 0;
+    for (int i = qMax(from, 0); i <= to && i < w.size(); ++i) {
+        run = w[i] <= kSilent ? run + 1 : 0;
+        longest = qMax(longest, run);
+    }
+    return longest;
 }
 
 QString describe(const QList<double> &w)
@@ -100,7 +127,7 @@ class tst_audio_pulse : public QObject {
         QProcess q;
         q.setProcessEnvironment(m_env);
         q.start(m_pactl, args);
-        if (!q.waitForFinished(2000)) {
+        if (!q.waitForFinished(10000)) {
             q.kill();
             q.waitForFinished(1000);
             return false;
@@ -119,13 +146,13 @@ class tst_audio_pulse : public QObject {
         m_recorder.setStandardOutputFile(recordingPath());
         m_recorder.start(m_parecord, {"--raw", "--latency-msec=20", "-d", "nullsink.monitor",
                                       "--format=s16le", "--channels=1", QStringLiteral("--rate=%1").arg(kRate)});
-        if (!m_recorder.waitForStarted(2000))
+        if (!m_recorder.waitForStarted(10000))
             return false;
         QElapsedTimer t;
         t.start();
         QByteArray outputs;
         while (outputs.trimmed().isEmpty()) {
-            if (t.elapsed() > 2000 || !pactl({"list", "short", "source-outputs"}, &outputs))
+            if (t.elapsed() > 10000 || !pactl({"list", "short", "source-outputs"}, &outputs))
                 return false;
             QThread::msleep(10);
         }
@@ -147,6 +174,30 @@ class tst_audio_pulse : public QObject {
     }
 
     QString recordingPath() const { return m_dir.path() + QStringLiteral("/recording.raw"); }
+
+    // Where the recording stands now, in 50 ms windows: a mark on its timeline.
+    double recordingNow() const { return QFileInfo(recordingPath()).size() / 2 / double(kWindow); }
+
+    // The recording so far, in 50 ms windows.
+    QList<double> recorded() const
+    {
+        QFile f(recordingPath());
+        return f.open(QIODevice::ReadOnly) ? windowsOf(f.readAll()) : QList<double>();
+    }
+
+    // Lets the event loop run until the recording so far satisfies `done`, or until `ms` of
+    // waiting have passed (a deadline for a fault, never reached when all is well).
+    template <typename Done>
+    bool waitForRecording(Done done, int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            if (done(recorded()))
+                return true;
+            QTest::qWait(50);
+        }
+        return done(recorded());
+    }
 
 private slots:
     void initTestCase()
@@ -171,11 +222,11 @@ private slots:
                                "--disable-shm=yes", "--log-target=stderr",
                                "--load=module-native-protocol-unix auth-anonymous=1 socket=" + m_socket,
                                "--load=module-null-sink sink_name=nullsink"});
-        if (!m_server.waitForStarted(3000))
+        if (!m_server.waitForStarted(10000))
             QSKIP("PulseAudio could not be started");
         QElapsedTimer t;
         t.start();
-        while (!QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running && t.elapsed() < 3000)
+        while (!QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running && t.elapsed() < 10000)
             QThread::msleep(10);
         if (!QFileInfo::exists(m_socket)) {
             m_server.kill();
@@ -198,69 +249,88 @@ private slots:
             }
     }
 
-    // The clip plays to its end at its pace while the user-interface thread sleeps.
+    // The clip starts when played and plays to its end at its pace while the user-interface
+    // thread sleeps: no silent stretch inside it and no stretching of its length, as a sink
+    // starved by the sleeping thread would show (a gap, and a clip longer by the 3 s it
+    // slept).
     void playsOnWhileTheUserInterfaceThreadBlocks()
     {
         const QByteArray img = clip(107);
         double seconds = 0;
         const QList<double> want = windowsOfClip(img, &seconds);
         QVERIFY(!want.isEmpty());
+        QCOMPARE(longestSilence(want, 0, int(want.size()) - 1), 0); // the clip itself has no pause
         QVERIFY2(startRecorder(), "the recorder did not connect");
         AudioOutput out;
-        QElapsedTimer t;
-        t.start();
+        const double played = recordingNow();
         out.play(img, false);
-        QVERIFY2(t.elapsed() < 50, "play must return at once");
-        RealPacing().pause(1000);
-        QTest::qWait(int(seconds * 1000) - 1000 + 600);
+        const double returned = recordingNow();
+        RealPacing().pause(kSleep);
+        // the clip heard and followed by a second of quiet, longer than any dropout allowed
+        // inside it; the deadline is for a clip that never comes or never ends
+        const int quietAfter = 20;
+        const bool ended = waitForRecording([&](const QList<double> &got) {
+            return firstSound(got) >= 0 && got.size() - 1 - lastSound(got) >= quietAfter;
+        }, int(seconds * 1000) + 10000);
         const QList<double> got = windowsOf(stopRecorder());
         const int at = firstSound(got);
         QVERIFY2(at >= 0, "the recording is silent");
-        QVERIFY2(at < 10, qPrintable(QStringLiteral("the clip started %1 ms late").arg(at * 50)));
-        for (int w = 0; w < want.size(); ++w) {
-            if (want[w] < 0.03)
-                continue;
-            // allow a window of slack either way for the alignment
-            double best = 0;
-            for (int d = -1; d <= 1; ++d)
-                if (at + w + d >= 0 && at + w + d < got.size())
-                    best = std::max(best, got[at + w + d]);
-            QVERIFY2(best > 0.3 * want[w],
-                     qPrintable(QStringLiteral("gap at %1 ms; recorded: %2").arg(w * 50).arg(describe(got))));
-        }
-        // and it ends when the clip ends: not stretched by a starved sink
-        int last = at;
-        for (int i = at; i < got.size(); ++i)
-            if (got[i] > kSilent)
-                last = i;
+        QVERIFY2(ended, qPrintable(QStringLiteral("the clip did not play out and end; recorded: %1").arg(describe(got))));
+        // play hands the clip over and returns (a play that waited for the clip would take its
+        // 1.95 s), and the clip starts at once, not when the thread wakes 3 s later
+        QVERIFY2(returned - played < 10, qPrintable(QStringLiteral("play took %1 ms").arg((returned - played) * 50)));
+        QVERIFY2(at - played < 20, qPrintable(QStringLiteral("the clip started %1 ms after play; recorded: %2")
+                                                  .arg((at - played) * 50).arg(describe(got))));
+        const int last = lastSound(got);
+        const int gap = longestSilence(got, at, last);
+        QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap; recorded: %2").arg(gap * 50).arg(describe(got))));
+        // it ends when the clip ends: not cut short, nor stretched by the 3 s a stalled sink
+        // would add (dropouts on a busy machine added up to 0.5 s)
         const double heard = (last - at + 1) * 0.05;
-        QVERIFY2(std::fabs(heard - seconds) < 0.25,
-                 qPrintable(QStringLiteral("heard %1 s of a %2 s clip").arg(heard).arg(seconds)));
+        QVERIFY2(heard > seconds - 0.25 && heard < seconds + 1.0,
+                 qPrintable(QStringLiteral("heard %1 s of a %2 s clip; recorded: %3").arg(heard).arg(seconds).arg(describe(got))));
+        // and what is heard is the clip at its loudness: samples read in the wrong format
+        // sound several times louder or near silent
+        double sumWant = 0, sumGot = 0;
+        for (double v : want)
+            sumWant += v;
+        for (int w = at; w <= last; ++w)
+            sumGot += got[w];
+        const double ratio = (sumGot / (last - at + 1)) / (sumWant / want.size());
+        QVERIFY2(ratio > 0.5 && ratio < 2,
+                 qPrintable(QStringLiteral("heard at %1 times the clip's loudness; recorded: %2").arg(ratio).arg(describe(got))));
     }
 
-    // A looped clip goes on past its end until the next sound cuts it; the next one plays
-    // once, and then all is quiet.
+    // A looped clip goes on past its end, without a gap at the seam, while the
+    // user-interface thread sleeps, until the next sound cuts it; the next one plays once,
+    // and then all is quiet.
     void newSoundCutsTheLoopedOne()
     {
         QVERIFY2(startRecorder(), "the recorder did not connect");
         AudioOutput out;
         out.play(clip(125), true); // 0.51 s, looped
-        RealPacing().pause(1500);
+        // the sleep starts once the loop is heard, so the loop sounds through all of it
+        QVERIFY2(waitForRecording([](const QList<double> &got) { return firstSound(got) >= 0; }, 10000),
+                 "the loop was never heard");
+        RealPacing().pause(kSleep);
         out.play(clip(124), false); // a 0.06 s click cuts the loop
-        QTest::qWait(900);
+        // quiet for longer than the loop's own length (0.51 s): a loop still running would
+        // sound in every window of it; the deadline is for a loop that is never cut
+        const int quietAfter = 14;
+        const bool cut = waitForRecording([&](const QList<double> &got) {
+            const int last = lastSound(got);
+            return last >= 0 && got.size() - 1 - last >= quietAfter;
+        }, 10000);
         const QList<double> got = windowsOf(stopRecorder());
-        const int at = firstSound(got);
-        QVERIFY2(at >= 0, "the recording is silent");
         const QString rec = describe(got);
-        // the loop sounds on well past the clip's 0.51 s, without a gap at the seam
-        for (int w = at; w < at + 26 && w < got.size(); ++w)
-            QVERIFY2(got[w] > kSilent, qPrintable(QStringLiteral("gap at %1 ms: %2").arg((w - at) * 50).arg(rec)));
-        QVERIFY2(got.size() >= at + 26, qPrintable(rec));
-        // cut: quiet again within half a second of the click
-        const int cut = at + 30 + 10;
-        QVERIFY2(got.size() > cut + 2, qPrintable(rec));
-        for (int w = cut; w < got.size(); ++w)
-            QVERIFY2(got[w] <= kSilent, qPrintable(QStringLiteral("still sounding at %1 ms: %2").arg((w - at) * 50).arg(rec)));
+        QVERIFY2(cut, qPrintable(QStringLiteral("still sounding 10 s after the click: %1").arg(rec)));
+        const int at = firstSound(got);
+        const int last = lastSound(got);
+        QVERIFY2(at >= 0, "the recording is silent");
+        // the loop sounds on well past the clip's 0.51 s, for the whole sleep
+        QVERIFY2(last - at + 1 >= 50, qPrintable(QStringLiteral("heard for %1 ms only: %2").arg((last - at + 1) * 50).arg(rec)));
+        const int gap = longestSilence(got, at, last);
+        QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap: %2").arg(gap * 50).arg(rec)));
     }
 };
 

@@ -7,9 +7,19 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/lib.sh"
 need_tools Xvfb xdotool xrandr xwininfo xrdb
 start_xvfb
+export QT_FORCE_STDERR_LOGGING=1 # the game's messages go to game.log, whatever the session logs to
 
 # the window's client geometry: x y width height (of the window including its menu bar)
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
+
+# waits up to $1 seconds of wall time for the game to end
+wait_gone_within() {
+    local end=$(($(date +%s%N) + $1 * 1000000000))
+    while alive; do [ "$(date +%s%N)" -lt "$end" ] || return 1; sleep 0.05; done
+}
+
+# the scripted game asked for every draw of QUOLVANE_DRAWS and for none past them
+scripted_to_its_end() { grep -q 'the last scripted draw' "$WORK/game.log" && ! grep -q "a draw past the end of the script" "$WORK/game.log"; }
 
 # clicks at a point given in twips of the client area, below the menu bar
 click_twips() {
@@ -100,24 +110,28 @@ if [ -n "$WID" ]; then
     check "total won: 50 + (100 - 50) = 100" grep -q '^total=100$' "$INI"
     check "one game, 25 wagered" sh -c "grep -q '^games=1$' '$INI' && grep -q '^wager=25$' '$INI'"
     check "the name is stored as typed" grep -q '^currentplayer=Kee Vee$' "$INI"
+    check "the game took its draws from the script, the card the last of them" scripted_to_its_end
 fi
 alive && kill -9 "$GAME_PID" 2>/dev/null
 GAME_PID=""
 
 echo "# three scatters: a free-spin series plays itself to the take-win button"
-# stops 5, 8, 1, 4, 9 show three scatters and pay 125; the rest of the series is drawn at random
-start_game QUOLVANE_DRAWS=5,8,1,4,9,1
+# stops 5, 8, 1, 4, 9 show three scatters (no wild, so no reel is held) and pay 125: 11 free spins, the
+# trigger the first of them. Each of the other ten draws stops 19, 21, 4, 20, 4 (no scatter, no wild, no
+# line win), its multiplier and the settlement's draw: the series has a fixed length.
+SERIES="5,8,1,4,9,1$(for _ in $(seq 10); do printf ',19,21,4,20,4,25,1'; done)"
+start_game QUOLVANE_DRAWS="$SERIES"
 WID=$(find_window "Current Player") || WID=""
 if [ -n "$WID" ]; then
     sleep 0.3
     click_twips "$WID" 800 6300             # Bet 1, 25 lines
     TAKEWIN_FACE="$(dirname "$GAME")/generated/art/takewin.png"
     seen=""
-    # a series runs 10 free spins or more, each with its pauses, its count-up and the 4 s restart, and
-    # every retrigger adds 10 to 30: a long one can take several minutes, so allow 15
+    # the series runs about 45 s (each spin its pauses, its count and the 4 s restart); the deadline
+    # is for a series that never ends
     convert "$TAKEWIN_FACE" -crop 121x20+10+10 +repage "$WORK/face.png" 2>/dev/null
     t0=$SECONDS
-    while [ $((SECONDS - t0)) -lt 900 ]; do
+    while [ $((SECONDS - t0)) -lt 150 ]; do
         sleep 0.5
         import -display $DISPLAY -window root -crop 121x20+410+$((MENU_H + 386)) "$WORK/tw.png" 2>/dev/null
         diff=$(compare -metric AE -fuzz 8% "$WORK/tw.png" "$WORK/face.png" null: 2>&1)
@@ -132,10 +146,10 @@ if [ -n "$WID" ]; then
     xdotool windowfocus --sync "$WID" 2>/dev/null
     xdotool key alt+e
     check "the program ends" wait_gone
+    check "every draw of the series came from the script" scripted_to_its_end
     check "the series counts as one game and one bet (games=2, wager=50)" \
         sh -c "grep -q '^games=2$' '$INI' && grep -q '^wager=50$' '$INI'"
-    bank=$(sed -n 's/^bank=//p' "$INI")
-    check "the series total reached the credits (bank $bank >= 135 - 25 + 125)" test "${bank:-0}" -ge 235
+    check "the series total reached the credits (bank: 135 - 25 + 125 = 235)" grep -q '^bank=235$' "$INI"
 fi
 alive && kill -9 "$GAME_PID" 2>/dev/null
 GAME_PID=""
@@ -159,27 +173,13 @@ GAME_PID=""
 xrdb -remove 2>/dev/null
 
 # ------------------------------------------------------------------ the player store
-# Damage in one slot of velkaran.ini stays in that slot; a lock file that nobody releases
-# costs at most a second; the large-fonts refusal leaves the store alone.
+# Damage in one slot of velkaran.ini stays in that slot; a lock file that nobody releases does
+# not hold the exit up; the large-fonts refusal leaves the store alone.
 store_slot() { # store_slot K BANK NAME-LINE: a slot as the game writes it
     printf '[player%s]\nwinroll=0\nreelspeed=1\namountinvested=0\nwager=0\ntotal=0\nbank=%s\ngames=0\n%s\n\n' "$1" "$2" "$3"
 }
-store_start_exit() { # the real program started and ended with &exit; prints the milliseconds taken
-    local t0 wid ms=""
-    t0=$(date +%s%N)
-    start_game
-    wid=$(find_window "Current Player") || wid=""
-    if [ -n "$wid" ]; then
-        xdotool windowfocus --sync "$wid" 2>/dev/null
-        xdotool key alt+e
-        wait_gone && ms=$((($(date +%s%N) - t0) / 1000000))
-    fi
-    alive && kill -9 "$GAME_PID" 2>/dev/null
-    GAME_PID=""
-    echo "$ms"
-}
 store_cases() {
-    local dir="$WORK/store" ms base listing
+    local dir="$WORK/store" ms t0 gone listing
     mkdir -p "$dir"
     store_slot 1 100 "currentplayer=Ann" >"$dir/head"
     { store_slot 2 200 'currentplayer="Player No2'
@@ -208,23 +208,27 @@ store_cases() {
     GAME_PID=""
 
     echo "# the player store: a lock file left by another program"
-    cp "$dir/rest" "$INI"
-    base=$(store_start_exit) # the same start and exit without the lock, on this machine now
-    cp "$dir/rest" "$INI"    # no player 1 yet: the save at the end adds it
+    # A lock nobody releases holds the save back briefly, then the save goes ahead (the exact wait is
+    # a unit test's business). What a player sees: &exit ends the game in moments, not after the half
+    # a minute an earlier store waited, and the record is saved.
+    cp "$dir/rest" "$INI" # no player 1 yet: the save at the end adds it
     printf 'held by another program\n' >"$INI.lock"
-    ms=$(store_start_exit)
-    check "the game starts and ends beside the lock file" test -n "$ms"
-    if [ -n "$ms" ] && [ -n "$base" ]; then
-        check "the lock costs under a second ($ms ms, without it $base ms)" test $((ms - base)) -lt 1000
-        if [ "$base" -lt 1000 ]; then
-            check "start and &exit take under 2 s ($ms ms)" test "$ms" -lt 2000
-        else
-            echo "skip - start and &exit under 2 s: this machine takes $base ms without any lock"
-        fi
+    start_game
+    WID=$(find_window "Current Player") || WID=""
+    check "the game starts beside the lock file" test -n "$WID"
+    if [ -n "$WID" ]; then
+        xdotool windowfocus --sync "$WID" 2>/dev/null
+        t0=$(date +%s%N)
+        xdotool key alt+e
+        if wait_gone_within 10; then gone=yes; else gone=no; fi
+        ms=$((($(date +%s%N) - t0) / 1000000))
+        check "&exit ends the game within 10 s beside the lock (${ms} ms)" test "$gone" = yes
         check "the record is saved" grep -q '^\[player1\]$' "$INI"
         check "players 2 to 6 are byte for byte what they were" \
             sh -c "head -c $(stat -c %s "$dir/rest") '$INI' | cmp -s - '$dir/rest'"
     fi
+    alive && kill -9 "$GAME_PID" 2>/dev/null
+    GAME_PID=""
     rm -f "$INI.lock"
 
     echo "# the player store: the large-fonts refusal leaves a damaged store as it is"

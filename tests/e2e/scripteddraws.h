@@ -16,4 +16,5 @@ public:
 private:
     QList<int> m_script;
     std::unique_ptr<Draws> m_after;
+    bool m_pastTheEnd = false;
 };
