@@ -36,7 +36,10 @@ kill_game() {
     wait "$GAME_PID" 2>/dev/null
     GAME_PID=""
 }
-stored() { grep -q "^$1=$2\$" "$INI" 2>/dev/null; }
+stored() { # stored KEY=VALUE...: each line is in velkaran.ini
+    local line
+    for line in "$@"; do grep -qx -- "$line" "$INI" 2>/dev/null || return 1; done
+}
 ended() { # ended WHAT LIMIT_MS: the game ended in time, the display back at its size
     check "$1: the game ends within $(($2 / 1000)) s (${KILL_MS:-never} ms)" test -n "$KILL_MS" -a "${KILL_MS:-0}" -le "$2"
     check "$1: the screen is back at $START_SIZE ($(screen_size))" test "$(screen_size)" = "$START_SIZE"
@@ -52,11 +55,24 @@ for sig in TERM INT HUP; do
         kill_game "$sig"
         ended "SIG$sig" 5000
         check "SIG$sig: the record is saved with the coins (bank=40, amountinvested=40)" \
-            sh -c "grep -q '^bank=40\$' '$INI' && grep -q '^amountinvested=40\$' '$INI'"
+            stored bank=40 amountinvested=40
     else
         bad "SIG$sig: the game starts"
     fi
 done
+
+echo "# SIGTERM while About is open and the main window hidden"
+if up; then
+    coins 1
+    xdotool mousemove --window "$WID" 20 $((MENU_H / 2)) click 1 # the "about" menu
+    ABOUT=$(find_window "About rirer_quolvane") || ABOUT=""
+    check "About opens" test -n "$ABOUT"
+    kill_game TERM
+    ended "About" 5000
+    check "the record is saved with the coin (bank=20)" stored bank=20
+else
+    bad "the game starts for About"
+fi
 
 # stops 18, 14, 22, 3, 9 pay 50 (four K on payline 10); the draw 1 lets the win stand; the card is a heart
 echo "# SIGTERM twice during a spin: the game ends once the reels have stopped"
@@ -69,8 +85,7 @@ if up QUOLVANE_DRAWS=18,14,22,3,9,1,1; then
     # the settlement booked the bet before the reels turned; the win, credited once they have
     # stopped and events have run, was not: the game ended inside the spin
     check "the record is saved: the coins, the bet and the game, not the win (bank=35, amountinvested=60, wager=25, games=1)" \
-        sh -c "grep -q '^bank=35\$' '$INI' && grep -q '^amountinvested=60\$' '$INI' &&
-               grep -q '^wager=25\$' '$INI' && grep -q '^games=1\$' '$INI'"
+        stored bank=35 amountinvested=60 wager=25 games=1
     echo "# the spin's end took $KILL_MS ms after the signal"
 else
     bad "the game starts for a spin"
@@ -86,8 +101,7 @@ if up QUOLVANE_DRAWS=18,14,22,3,9,1,1; then
     kill_game TERM
     ended "the gamble" 5000
     check "the record is saved without the amount at risk (bank=35, amountinvested=60, total=50, games=1)" \
-        sh -c "grep -q '^bank=35\$' '$INI' && grep -q '^amountinvested=60\$' '$INI' &&
-               grep -q '^total=50\$' '$INI' && grep -q '^games=1\$' '$INI'"
+        stored bank=35 amountinvested=60 total=50 games=1
 else
     bad "the game starts for the gamble"
 fi
