@@ -54,6 +54,14 @@ void deliver()
 }
 
 QPoint frameAt(const QWidget &w) { return w.frameGeometry().topLeft(); }
+
+void showAtCorner(QWidget &w)
+{
+    w.resize(300, 200);
+    w.show();
+    placeAtCorner(&w);
+    deliver();
+}
 } // namespace
 
 class TestWindowSize : public QObject {
@@ -69,9 +77,9 @@ private slots:
     void frameMovedWhileSettlingIsPutBack_data();
     void frameMovedWhileSettlingIsPutBack();
     void watchEndsOnceTheFrameHasSettled();
-    void managerThatKeepsItsPlaceIsNotFought();
+    void managerWithItsOwnIdeaIsNotFought_data();
+    void managerWithItsOwnIdeaIsNotFought();
     void heightRefusedOnceIsAskedAgain();
-    void heightRefusedForeverIsNotFought();
 };
 
 void TestWindowSize::clientHeightFor_data()
@@ -173,10 +181,7 @@ void TestWindowSize::frameMovedWhileSettlingIsPutBack()
     QFETCH(QPoint, movedTo);
     FakeSettle settle;
     QWidget w;
-    w.resize(300, 200);
-    w.show();
-    placeAtCorner(&w);
-    deliver();
+    showAtCorner(w);
     QCOMPARE(frameAt(w), QPoint(0, 0)); // the first answer
     w.windowHandle()->setFramePosition(movedTo); // the window manager's late move, within the settle time
     deliver();
@@ -190,10 +195,7 @@ void TestWindowSize::watchEndsOnceTheFrameHasSettled()
 {
     FakeSettle settle;
     QWidget w;
-    w.resize(300, 200);
-    w.show();
-    placeAtCorner(&w);
-    deliver();
+    showAtCorner(w);
     const int rounds = settle.settle();
     QVERIFY(settle.waits.isEmpty());
     QVERIFY2(rounds <= 2, qPrintable(QString::number(rounds))); // one quiet settle time is enough
@@ -203,36 +205,54 @@ void TestWindowSize::watchEndsOnceTheFrameHasSettled()
     QCOMPARE(frameAt(w), QPoint(100, 50));
 }
 
-void TestWindowSize::managerThatKeepsItsPlaceIsNotFought()
+void TestWindowSize::managerWithItsOwnIdeaIsNotFought_data()
 {
-    // A tiling window manager keeps the window where it put it, whatever the game asks.
+    QTest::addColumn<bool>("place"); // the place refused, or else the height
+    QTest::newRow("a tiling manager keeps its place") << true;
+    QTest::newRow("the height refused at every request") << false;
+}
+
+void TestWindowSize::managerWithItsOwnIdeaIsNotFought()
+{
+    QFETCH(bool, place);
     FakeSettle settle;
     QWidget w;
-    w.resize(300, 200);
+    w.setFixedSize(382, 172);
     w.show();
     const QPoint tile(40, 30);
     w.windowHandle()->setFramePosition(tile);
     deliver();
+    setOuterHeight(&w, 1815);
     placeAtCorner(&w);
+    // whenever a request of the game got through, the window manager undoes it
     int refused = 0;
     for (int round = 0; round < 200; ++round) {
         deliver();
-        if (frameAt(w) != tile) { // the game asked: the window manager puts it back
-            ++refused;
+        if (place && frameAt(w) != tile) {
             w.windowHandle()->setFramePosition(tile);
+        } else if (!place && w.windowHandle()->height() != 172) {
+            w.windowHandle()->resize(382, 172);
+        } else if (settle.waits.isEmpty()) {
+            break;
+        } else {
+            settle.pass();
             continue;
         }
-        if (settle.waits.isEmpty())
-            break;
-        settle.pass();
+        ++refused;
     }
     QVERIFY(settle.waits.isEmpty()); // the watch has ended
     QVERIFY2(refused >= 1 && refused <= 13, qPrintable(QString::number(refused)));
-    QCOMPARE(frameAt(w), tile);
-    w.hide(); // and it comes back where the window manager had it
-    w.show();
-    deliver();
-    QCOMPARE(frameAt(w), tile);
+    if (place) {
+        QCOMPARE(frameAt(w), tile);
+        w.hide(); // and it comes back where the window manager had it
+        w.show();
+        deliver();
+        QCOMPARE(frameAt(w), tile);
+    } else {
+        w.windowHandle()->setFramePosition(QPoint(10, 10)); // later reports of the same frame ask nothing
+        deliver();
+        QCOMPARE(w.windowHandle()->height(), 172);
+    }
 }
 
 void TestWindowSize::heightRefusedOnceIsAskedAgain()
@@ -256,34 +276,6 @@ void TestWindowSize::heightRefusedOnceIsAskedAgain()
     QCOMPARE(w.frameGeometry().height(), px(1815));
     settle.settle();
     QCOMPARE(w.frameGeometry(), QRect(0, 0, 382 + frame.left() + frame.right(), px(1815)));
-}
-
-void TestWindowSize::heightRefusedForeverIsNotFought()
-{
-    FakeSettle settle;
-    QWidget w;
-    w.setFixedSize(382, 172);
-    w.show();
-    setOuterHeight(&w, 1815);
-    placeAtCorner(&w);
-    int refused = 0;
-    for (int round = 0; round < 200; ++round) {
-        deliver();
-        if (w.windowHandle()->height() != 172) {
-            ++refused;
-            w.windowHandle()->resize(382, 172);
-            continue;
-        }
-        if (settle.waits.isEmpty())
-            break;
-        settle.pass();
-    }
-    QVERIFY(settle.waits.isEmpty());
-    QVERIFY2(refused >= 1 && refused <= 13, qPrintable(QString::number(refused)));
-    // later reports of the same frame ask nothing more
-    w.windowHandle()->setFramePosition(QPoint(10, 10));
-    deliver();
-    QCOMPARE(w.windowHandle()->height(), 172);
 }
 
 QTEST_MAIN(TestWindowSize)
