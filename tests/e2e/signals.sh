@@ -14,8 +14,9 @@ start_xvfb
 START_SIZE=$(screen_size)
 echo "# the screen starts at $START_SIZE"
 
-up() { # up [ENV-ARGUMENTS...]: a fresh game with an empty settings store, its main window shown
+up() { # up [ENV-ARGUMENTS...]: a fresh game with the settings store in $STORE (empty), its main window shown
     rm -f "$INI"
+    [ -n "${STORE:-}" ] && printf '%s\n' "$STORE" >"$INI"
     start_game "$@"
     WID=$(find_window "Current Player") || WID=""
     [ -n "$WID" ] || return 1
@@ -36,6 +37,7 @@ kill_game() {
     wait "$GAME_PID" 2>/dev/null
     GAME_PID=""
 }
+record() { grep -E '^(bank|amountinvested|wager|total|games)=' "$INI" 2>/dev/null | tr '\n' ' '; }
 stored() { # stored KEY=VALUE...: each line is in velkaran.ini
     local line
     for line in "$@"; do grep -qx -- "$line" "$INI" 2>/dev/null || return 1; done
@@ -75,17 +77,18 @@ else
 fi
 
 # stops 18, 14, 22, 3, 9 pay 50 (four K on payline 10); the draw 1 lets the win stand; the card is a heart
-echo "# SIGTERM twice during a spin: the game ends once the reels have stopped"
-if up QUOLVANE_DRAWS=18,14,22,3,9,1,1; then
+echo "# SIGTERM twice during a spin at the slowest reel speed: the game ends once the reels have stopped"
+if STORE=$'[player1]\nreelspeed=10' up QUOLVANE_DRAWS=18,14,22,3,9,1,1; then
     coins 3
     click_twips "$WID" 800 6300 # Bet 1, 25 lines: 25 credits
-    sleep 0.5
+    sleep 1                     # the reels turn for 8 s at the slowest speed
     kill_game TERM 2
-    ended "a spin" 15000
+    ended "a spin" 30000
+    check "the reels were not cut short: the game lived on for seconds after the signal" test "${KILL_MS:-0}" -ge 2000
     # the settlement booked the bet before the reels turned; the win, credited once they have
     # stopped and events have run, was not: the game ended inside the spin
-    check "the record is saved: the coins, the bet and the game, not the win (bank=35, amountinvested=60, wager=25, games=1)" \
-        stored bank=35 amountinvested=60 wager=25 games=1
+    check "the record is saved: the coins, the bet and the game, not the win (bank=35, amountinvested=60, wager=25, games=1: $(record))" \
+        stored bank=35 amountinvested=60 wager=25 games=1 reelspeed=10
     echo "# the spin's end took $KILL_MS ms after the signal"
 else
     bad "the game starts for a spin"
@@ -100,7 +103,7 @@ if up QUOLVANE_DRAWS=18,14,22,3,9,1,1; then
     sleep 0.4
     kill_game TERM
     ended "the gamble" 5000
-    check "the record is saved without the amount at risk (bank=35, amountinvested=60, total=50, games=1)" \
+    check "the record is saved without the amount at risk (bank=35, amountinvested=60, total=50, games=1: $(record))" \
         stored bank=35 amountinvested=60 total=50 games=1
 else
     bad "the game starts for the gamble"

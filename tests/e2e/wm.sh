@@ -82,7 +82,7 @@ measure() {
     local wid=$1 frame last="" same=0 now
     frame=$(frame_of "$wid")
     for _ in $(seq 30); do
-        now="$(geo "$frame") / $(geo "$wid") / $(extents "$wid")"
+        now="$(geo "$frame") / $(geo "$wid")"
         if [ "$now" = "$last" ]; then
             same=$((same + 1))
             [ $same -ge 3 ] && break
