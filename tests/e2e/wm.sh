@@ -85,7 +85,7 @@ measure() {
         now="$(geo "$frame") / $(geo "$wid")"
         if [ "$now" = "$last" ]; then
             same=$((same + 1))
-            [ $same -ge 3 ] && break
+            [ $same -ge 2 ] && break
         else
             same=0
             last=$now
