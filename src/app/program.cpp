@@ -1,8 +1,20 @@
 #include "app/program.h"
 #include "app/quolvane.h"
 #include "app/resources.h"
+#include "platform/endsignals.h"
 
 #include <QApplication>
+
+void closeOnEndSignals(quolvane &window)
+{
+    auto *watcher = new EndSignals(&window);
+    QObject::connect(watcher, &EndSignals::requested, &window, [&window] {
+        if (window.g.screendpi != 96)
+            window.g.svc.ender->endProgram(); // the large-fonts box is up: the game never started
+        else
+            window.close();
+    });
+}
 
 int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &adjust)
 {
@@ -13,6 +25,7 @@ int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &a
     if (adjust)
         adjust(services);
     quolvane window(services);
+    closeOnEndSignals(window);
     window.Form_Load(); // start-up shows the window itself
     return app.exec();
 }

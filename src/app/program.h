@@ -7,4 +7,12 @@
 
 #include <functional>
 
+class quolvane;
+
 int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &adjust = {});
+
+// From now on SIGTERM, SIGINT and SIGHUP close the main window as its close box does, where
+// events next run (within a spin, once the reels have stopped): the record saved, the display
+// put back, the end. Signals that come while one waits add nothing. If the screen check has
+// refused the start, nothing was changed or loaded: the program ends at once.
+void closeOnEndSignals(quolvane &window);

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/gametimer.h"
 #include "platform/keys.h"
+#include "platform/topwindows.h"
 #include "windows/windowsize.h"
 
 #include <QAction>
@@ -14,8 +15,7 @@
 #include <QMenuBar>
 
 quolvane::quolvane(Services &services, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, titleAndCloseOnly(Qt::Window) | Qt::MSWindowsFixedSizeDialogHint),
       g(services), credits(g), freespins(g), spin(g, freespins), presentation(g), wincounter(g), gamble(g),
       options(g), info(g)
 {
@@ -23,6 +23,7 @@ quolvane::quolvane(Services &services, QWidget *parent)
     initGameResources();
     installFontSubstitutes();
     g.main = this;
+    activateWhenShown(this); // back from the other windows, the keys reach the game at once
     buildDesign(g.d, this);
     Design &d = g.d;
 

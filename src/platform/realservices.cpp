@@ -1,5 +1,6 @@
 #include "platform/realservices.h"
 #include "platform/audiooutput.h"
+#include "platform/topwindows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -130,6 +131,7 @@ void QtMessageBoxes::show(const QString &title, const QString &text, int icon)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == 64 ? QMessageBox::Information : QMessageBox::NoIcon, title, shown, QMessageBox::Ok);
+    activateWhenShown(&box);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "platform/artpictures.h"
 #include "platform/controls.h"
+#include "platform/topwindows.h"
 #include "platform/twips.h"
 #include "records/statistics.h"
 #include "windows/windowsize.h"
@@ -99,11 +100,12 @@ QLabel *statistic(QWidget *parent, const char *name, int top, int width)
 } // namespace
 
 frmquolvaneoptions::frmquolvaneoptions(Game &game)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, titleAndCloseOnly(Qt::Window)),
       g(game)
 {
     setObjectName(QStringLiteral("frmquolvaneoptions"));
     setAttribute(Qt::WA_DeleteOnClose);
+    activateWhenShown(this);
     setWindowTitle(QStringLiteral("Quolvane Options"));
     setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     const QFont sans = designFont("MS Sans Serif", 8.25, false);

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "platform/artpictures.h"
 #include "platform/controls.h"
+#include "platform/topwindows.h"
 #include "platform/twips.h"
 #include "windows/url.h"
 #include "windows/windowsize.h"
@@ -20,12 +21,13 @@ constexpr int kDesignClientHeight = 2580; // the etched rule lies below the part
 } // namespace
 
 aboutquolvane::aboutquolvane(Game &game)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, titleAndCloseOnly(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint),
       g(game)
 {
     setObjectName(QStringLiteral("aboutquolvane"));
     setAttribute(Qt::WA_DeleteOnClose);
+    activateWhenShown(this); // with the main window hidden, Enter and Esc must reach it at once
+    keepOutOfTaskBar(this);
     setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     setFont(designFont("MS Sans Serif", 8.25, false));
     setFixedSize(px(kClientWidth), px(kDesignClientHeight));

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "platform/artpictures.h"
 #include "platform/controls.h"
+#include "platform/topwindows.h"
 #include "platform/twips.h"
 #include "windows/windowsize.h"
 
@@ -11,11 +12,12 @@
 #include <QVBoxLayout>
 
 quolvanepays::quolvanepays(Game &game)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, titleAndCloseOnly(Qt::Window)),
       g(game)
 {
     setObjectName(QStringLiteral("quolvanepays"));
     setAttribute(Qt::WA_DeleteOnClose);
+    activateWhenShown(this);
     setWindowTitle(QStringLiteral("QUOLVANE  PAYTABLE"));
     setWindowIcon(QIcon(artPixmap(QStringLiteral("icon"))));
     setFont(designFont("Comic Sans MS", 8.25, true));

@@ -1,6 +1,7 @@
 # Helpers shared by the end-to-end scripts: source it after setting GAME.
 # Gives: ok/bad/check and the tally, a private Xvfb on a display of its own with the 800 x 600 and
-# 640 x 480 modes, a private settings store, find_window, start_game, alive, wait_gone and shot.
+# 640 x 480 modes, a private settings store, find_window, geometry, click_twips, start_game, alive,
+# wait_gone and shot.
 passed=0
 failed=0
 ok()   { echo "ok   - $*"; passed=$((passed + 1)); }
@@ -73,7 +74,15 @@ find_window() {
 alive() { kill -0 "$GAME_PID" 2>/dev/null; }
 wait_gone() { for _ in $(seq 500); do alive || return 0; sleep 0.01; done; return 1; }
 
-start_game() { # start_game [NAME=VALUE...]: the real program, with extra environment
+# a window's client geometry: x y width height (the main window's includes its menu bar)
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
+# clicks at a point given in twips of the main window's client area, below its menu bar (MENU_H)
+click_twips() {
+    local wid=$1 tx=$2 ty=$3
+    xdotool mousemove --window "$wid" $((tx / 15)) $((MENU_H + ty / 15)) click 1
+}
+
+start_game() { # start_game [NAME=VALUE...]: the real program, with extra environment (any arguments of env)
     env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
