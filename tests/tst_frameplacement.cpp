@@ -1,7 +1,7 @@
 // Top-level windows and their frames: the client height left inside an outer height, the
 // frame's corner at the screen's corner, and where a window comes back after hiding.
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
-#include "windows/windowsize.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -106,4 +106,4 @@ void TestWindowSize::outerHeightCountsTheFrame()
 }
 
 QTEST_MAIN(TestWindowSize)
-#include "tst_windowsize.moc"
+#include "tst_frameplacement.moc"

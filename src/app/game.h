@@ -3,9 +3,9 @@
 // members and design, and the few helpers every subsystem uses.
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/playerrecord.h"
 #include "app/soundbank.h"
 #include "platform/services.h"
-#include "records/playerrecord.h"
 
 class QMainWindow;
 

@@ -1,6 +1,6 @@
-#include "app/program.h"
-#include "app/quolvane.h"
+#include "program/program.h"
 #include "app/resources.h"
+#include "program/quolvane.h"
 
 #include <QApplication>
 

@@ -1,9 +1,10 @@
-#include "app/quolvane.h"
+#include "program/quolvane.h"
 #include "app/resources.h"
 #include "platform/controls.h"
+#include "platform/frameplacement.h"
 #include "platform/gametimer.h"
 #include "platform/keys.h"
-#include "windows/windowsize.h"
+#include "records/playerrecord.h"
 
 #include <QAction>
 #include <QApplication>

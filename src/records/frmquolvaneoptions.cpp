@@ -3,9 +3,9 @@
 #include "app/game.h"
 #include "platform/artpictures.h"
 #include "platform/controls.h"
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
 #include "records/statistics.h"
-#include "windows/windowsize.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

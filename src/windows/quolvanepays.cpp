@@ -3,8 +3,8 @@
 #include "app/game.h"
 #include "platform/artpictures.h"
 #include "platform/controls.h"
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
-#include "windows/windowsize.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
