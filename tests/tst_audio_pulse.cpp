@@ -2,8 +2,8 @@
 // recorder listens on its monitor, and the recording is checked against the clip. This is
 // the one test that runs on a real clock (a few seconds in all); every process it starts
 // is killed at the end.
-#include "app/resources.h"
 #include "app/soundbank.h"
+#include "packs/resources.h"
 #include "platform/audiooutput.h"
 #include "platform/realservices.h"
 

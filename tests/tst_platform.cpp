@@ -1,6 +1,5 @@
 // Our stand-ins for the platform: twips, checked arithmetic, picture lists, picture
 // buttons, timers and the random draws.
-#include "app/resources.h"
 #include "platform/checked.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"

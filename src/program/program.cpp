@@ -1,5 +1,5 @@
 #include "program/program.h"
-#include "app/resources.h"
+#include "packs/resources.h"
 #include "program/quolvane.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "program/quolvane.h"
-#include "app/resources.h"
+#include "packs/resources.h"
 #include "platform/controls.h"
 #include "platform/frameplacement.h"
 #include "platform/gametimer.h"
