@@ -3,10 +3,10 @@
 #include "platform/checked.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"
-#include "platform/keys.h"
 #include "platform/picturelist.h"
 #include "platform/realservices.h"
 #include "platform/twips.h"
+#include "platform/typedcharacter.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/frameplacement.h"
 #include "platform/gametimer.h"
-#include "platform/keys.h"
+#include "platform/typedcharacter.h"
 #include "records/playerrecord.h"
 
 #include <QAction>
