@@ -1,8 +1,8 @@
 #pragma once
 // The real implementations of the seams, for the running game.
+#include "platform/inisettingsstore.h"
 #include "platform/pacing.h"
 #include "platform/services.h"
-#include "platform/settingsfile.h"
 #include <QMetaObject>
 #include <memory>
 #include <random>
