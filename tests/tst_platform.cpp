@@ -1,5 +1,5 @@
-// Our stand-ins for the platform: twips, checked arithmetic, picture lists, picture
-// buttons, timers and the random draws.
+// The platform floor: twips, checked arithmetic, picture lists, picture buttons, timers,
+// the typed character and the random draws.
 #include "platform/checked.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"

@@ -36,7 +36,7 @@ struct Game {
     void repaintMain();
     void setKeyPreview(bool on) { keyPreview = on; }
 
-    // display mode and screen check (module routines)
+    // the display mode and the screen check
     bool IsScreenFontSmall();
     void ChangeRes(float width, float height);
     void RestoreRes(int width, int height);

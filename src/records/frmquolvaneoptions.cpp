@@ -267,10 +267,10 @@ void frmquolvaneoptions::resizeMainWindow()
     QWidget *w = g.main;
     if (!w)
         return;
-    // The outer size 9765 x 7365 twips is the cabinet and the menu bar inside the frame of
-    // the desktop the game was first made for. Frames differ from one window manager to the
-    // next: the client area keeps its design size, and the frame's corner goes to the
-    // screen's corner, which is what that outer size was for.
+    // The design's outer size 9765 x 7365 twips is the cabinet and the menu bar inside one
+    // particular window frame. Frames differ from one window manager to the next: the client
+    // area keeps its design size, and the frame's corner goes to the screen's corner, which
+    // is what that outer size was for.
     placeAtCorner(w);
 }
 
