@@ -5,10 +5,10 @@
 // its pauses, and the longest frame of the first spin against its pause.
 //
 //   spin_bench [spins] [reel speed]      (default 20 spins at reel speed 1)
-#include "app/quolvane.h"
-#include "app/resources.h"
+#include "packs/resources.h"
 #include "platform/gametimer.h"
 #include "platform/realservices.h"
+#include "program/quolvane.h"
 #include "spin/geometry.h"
 
 #include <QApplication>

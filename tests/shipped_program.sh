@@ -1,16 +1,19 @@
 #!/bin/bash
 # The shipped program takes nothing from its command line or its environment: no name of a
-# variable of ours in it, and none of the calls that read either among its imports (the
-# toolkit reads its own, such as -platform and QT_QPA_PLATFORM, inside its libraries).
+# variable of ours in it or in the libraries of ours it loads (those in its own folder, such
+# as the packs), and none of the calls that read either among their imports (the toolkit
+# reads its own, such as -platform and QT_QPA_PLATFORM, inside its libraries).
 # Usage: shipped_program.sh path/to/quolvane
 set -u
 GAME=$1
+HERE=$(dirname "$(readlink -f "$GAME")")
+OURS=("$GAME" $(ldd "$GAME" | awk -v here="$HERE/" 'index($3, here) == 1 {print $3}'))
 failed=0
-if grep -a -o 'QUOLVANE_[A-Z_]*' "$GAME" | sort -u | grep .; then
+if grep -a -o 'QUOLVANE_[A-Z_]*' "${OURS[@]}" | sort -u | grep .; then
     echo "FAIL - the program names the variables above"
     failed=1
 fi
-imports=$(nm -D --undefined-only "$GAME" | c++filt)
+imports=$(nm -D --undefined-only "${OURS[@]}" | c++filt)
 for call in getenv secure_getenv qgetenv qEnvironmentVariable qEnvironmentVariableIsSet \
             qEnvironmentVariableIsEmpty qEnvironmentVariableIntValue QProcessEnvironment \
             'QCoreApplication::arguments' QCommandLineParser; do

@@ -4,8 +4,8 @@
 // read off the recording's own timeline (50 ms windows), never off a stopwatch of this
 // thread, and its limits sit far from scheduler noise while still catching a stalled, cut
 // or endless sound. Every process it starts is killed at the end.
-#include "app/resources.h"
 #include "app/soundbank.h"
+#include "packs/resources.h"
 #include "platform/audiooutput.h"
 #include "platform/realservices.h"
 

@@ -1,6 +1,6 @@
 // A polite request to end the process (kill, Ctrl+C, a closed terminal) closes the main window
 // as its close box does, once, where events next run.
-#include "app/program.h"
+#include "program/program.h"
 #include "fakes/fakes.h"
 
 #include <QCloseEvent>

@@ -2,14 +2,15 @@
 // every picture list complete, the reel strips drawn from the strip table with one picture
 // per symbol, and the frames of the animations as the animations need them.
 #include "app/design.h"
-#include "app/resources.h"
 #include "fakes/fakes.h"
+#include "packs/resources.h"
 #include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/picturelist.h"
 #include "platform/twips.h"
 #include "spin/geometry.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QResource>
 #include <QtTest>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace {
 
@@ -151,6 +153,8 @@ private slots:
     void picturesAreUsedInPlace();
     void missingPictureIsNull();
     void mainWindowDrawsFromThePackedPictures();
+    void packsAreHeldOnce_data();
+    void packsAreHeldOnce();
 };
 
 void TestPictures::designSizes_data()
@@ -535,6 +539,25 @@ void TestPictures::mainWindowDrawsFromThePackedPictures()
     QCOMPARE(bits(rig.d().play[1]->face()), packed("play1"));
     QCOMPARE(bits(rig.d().lin[7]->pixmap()), packed("linepics_07"));
     QCOMPARE(bits(rig.d().ImageList2.picture(24)), packed("ImageList2_24"));
+}
+
+// The pictures and sounds lie in the one shared packs library, not in each program that shows
+// or plays them.
+void TestPictures::packsAreHeldOnce_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a picture") << QStringLiteral(":/art/reel1.pix");
+    QTest::newRow("a sound") << QStringLiteral(":/wave/RESOURCE_ID_101");
+}
+
+void TestPictures::packsAreHeldOnce()
+{
+    QFETCH(QString, path);
+    const QResource packed(path);
+    QVERIFY(packed.isValid() && packed.data());
+    Dl_info holder{};
+    QVERIFY(dladdr(packed.data(), &holder) != 0 && holder.dli_fname);
+    QCOMPARE(QFileInfo(QString::fromLocal8Bit(holder.dli_fname)).fileName(), QStringLiteral("libpacks.so"));
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,13 +1,12 @@
-// Our stand-ins for the platform: twips, checked arithmetic, picture lists, picture
-// buttons, timers and the random draws.
-#include "app/resources.h"
+// The platform floor: twips, checked arithmetic, picture lists, picture buttons, timers,
+// the typed character and the random draws.
 #include "platform/checked.h"
 #include "platform/controls.h"
 #include "platform/gametimer.h"
-#include "platform/keys.h"
 #include "platform/picturelist.h"
 #include "platform/realservices.h"
 #include "platform/twips.h"
+#include "platform/typedcharacter.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,14 +1,15 @@
 // The sound bank: the 24 clips as built, their load into the holders, the play rules of
 // Game::playsound, and the chunk reader of the real sound output.
-#include "app/resources.h"
 #include "app/soundbank.h"
 #include "fakes/fakes.h"
+#include "packs/resources.h"
 #include "platform/audiooutput.h"
 
 #include <QElapsedTimer>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QtEndian>
+#include <QResource>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -321,6 +322,9 @@ private slots:
             QVERIFY(h);
             QVERIFY2(!h->isEmpty(), qPrintable(QString::number(k)));
             QCOMPARE(*h, readWaveResource(QStringLiteral("RESOURCE_ID_%1").arg(k)));
+            // the holder shares the packed bytes: nothing is copied at start-up
+            const QResource packed(QStringLiteral(":/wave/RESOURCE_ID_%1").arg(k));
+            QCOMPARE(static_cast<const void *>(h->constData()), static_cast<const void *>(packed.data()));
             ++filled;
         }
         QCOMPARE(filled, 24);

@@ -5,6 +5,7 @@
 #include "art.h"
 #include "catalogue.h"
 #include "draw.h"
+#include "platform/packedpicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,8 @@
 
 namespace {
 
-// "QPIX", width, height, QImage format (32-bit little-endian each), then the rows, 4 bytes a
-// pixel: RGB32 for a picture without transparency, premultiplied ARGB32 otherwise.
+// The packed picture (platform/packedpicture.h): RGB32 for a picture without transparency,
+// premultiplied ARGB32 otherwise.
 bool writePixels(const QImage &drawn, const QString &path)
 {
     bool opaque = true;
@@ -29,8 +30,9 @@ bool writePixels(const QImage &drawn, const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const quint32 header[4] = {0x58495051u, quint32(image.width()), quint32(image.height()), quint32(image.format())};
-    bool ok = f.write(reinterpret_cast<const char *>(header), sizeof header) == qint64(sizeof header);
+    const PackedPictureHeader header{kPackedPictureMagic, quint32(image.width()), quint32(image.height()),
+                                     quint32(image.format())};
+    bool ok = f.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header);
     for (int y = 0; y < image.height() && ok; ++y)
         ok = f.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4) == image.width() * 4;
     return ok;

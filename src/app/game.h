@@ -3,9 +3,9 @@
 // members and design, and the few helpers every subsystem uses.
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/playerrecord.h"
 #include "app/soundbank.h"
 #include "platform/services.h"
-#include "records/playerrecord.h"
 
 class QMainWindow;
 
@@ -36,7 +36,7 @@ struct Game {
     void repaintMain();
     void setKeyPreview(bool on) { keyPreview = on; }
 
-    // display mode and screen check (module routines)
+    // the display mode and the screen check
     bool IsScreenFontSmall();
     void ChangeRes(float width, float height);
     void RestoreRes(int width, int height);

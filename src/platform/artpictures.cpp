@@ -1,17 +1,8 @@
 #include "platform/artpictures.h"
+#include "platform/packedpicture.h"
 
 #include <QResource>
 #include <cstring>
-
-namespace {
-
-struct PixelsHeader {
-    quint32 magic; // "QPIX"
-    quint32 width, height, format;
-};
-constexpr quint32 kMagic = 0x58495051u;
-
-} // namespace
 
 QImage artImage(const QString &name)
 {
@@ -26,12 +17,13 @@ QImage artImage(const QString &name)
         data = reinterpret_cast<const uchar *>(unpacked.constData());
         size = unpacked.size();
     }
-    PixelsHeader h;
+    PackedPictureHeader h;
     if (!data || size < qint64(sizeof h))
         return QImage();
     std::memcpy(&h, data, sizeof h);
     const auto format = QImage::Format(h.format);
-    if (h.magic != kMagic || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+    if (h.magic != kPackedPictureMagic ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
         h.width == 0 || h.height == 0 || h.width > 65535 || h.height > 65535 ||
         size < qint64(sizeof h) + qint64(h.width) * h.height * 4)
         return QImage();

@@ -1,5 +1,6 @@
 #pragma once
-// Our stand-ins for the 3D controls and the line control of the window designs.
+// The controls of the window designs that Qt has no widget for: 3D picture buttons, option
+// buttons, 3D panels, label alignment and the line control.
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>

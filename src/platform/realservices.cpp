@@ -57,7 +57,7 @@ int RealDraws::draw(int n)
     std::seed_seq seq{quint32(m_gen()), quint32(m_gen()), quint32(ns), quint32(quint64(ns) >> 32),
                       quint32(++m_count)};
     m_gen.seed(seq);
-    // Rnd: a single-precision value in [0, 1) with 24 significant bits.
+    // the fraction: a single-precision value in [0, 1) with 24 significant bits
     const float rnd = float(m_gen() >> 8) * (1.0f / 16777216.0f);
     const int r = int(double(n) * double(rnd)) + 1;
     return r > n ? n : r;
@@ -136,7 +136,7 @@ void QtMessageBoxes::show(const QString &title, const QString &text, int icon)
 }
 
 // ---------------------------------------------------------------- settings store
-// IniSettingsStore lives in settingsfile.cpp.
+// IniSettingsStore lives in inisettingsstore.cpp.
 
 // ---------------------------------------------------------------- shell
 bool DesktopShell::openUrl(const QString &address)

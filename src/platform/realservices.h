@@ -1,13 +1,13 @@
 #pragma once
 // The real implementations of the seams, for the running game.
-#include "platform/deadline.h"
+#include "platform/inisettingsstore.h"
+#include "platform/pacing.h"
 #include "platform/services.h"
-#include "platform/settingsfile.h"
 #include <QMetaObject>
 #include <memory>
 #include <random>
 
-// Pauses paced against deadlines (platform/deadline.h) on the system's monotonic clock. A
+// Pauses paced against deadlines (platform/pacing.h) on the system's monotonic clock. A
 // chain of pauses ends whenever events run: in doEvents(), and whenever an event loop waits
 // for events or wakes up, so a handler that the loop runs later starts with a whole pause.
 class RealPacing : public Pacing {

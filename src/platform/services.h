@@ -13,7 +13,8 @@ public:
     virtual void doEvents() = 0;      // waiting clicks, keys and timer ticks run nested here
 };
 
-// "Reseed the generator from the clock, then Int(n x Rnd) + 1": 1..n, uniform.
+// A draw of 1..n, uniform: the generator is reseeded from the clock, then the draw is 1 plus
+// the whole part of n times a fraction in [0, 1).
 class Draws {
 public:
     virtual ~Draws() = default;
@@ -58,7 +59,7 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual bool openUrl(const QString &address) = 0; // false: the address could not be opened
-    virtual int lastError() = 0;                       // the platform's last error number
+    virtual int lastError() = 0;                       // why the last openUrl failed: 2, or 0 after a success
     virtual void setPointer(int pointer) = 0;          // 11 hourglass, 0 default
 };
 

@@ -4,9 +4,9 @@
 #include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/topwindows.h"
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
 #include "records/statistics.h"
-#include "windows/windowsize.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -269,10 +269,10 @@ void frmquolvaneoptions::resizeMainWindow()
     QWidget *w = g.main;
     if (!w)
         return;
-    // The outer size 9765 x 7365 twips is the cabinet and the menu bar inside the frame of
-    // the desktop the game was first made for. Frames differ from one window manager to the
-    // next: the client area keeps its design size, and the frame's corner goes to the
-    // screen's corner, which is what that outer size was for.
+    // The design's outer size 9765 x 7365 twips is the cabinet and the menu bar inside one
+    // particular window frame. Frames differ from one window manager to the next: the client
+    // area keeps its design size, and the frame's corner goes to the screen's corner, which
+    // is what that outer size was for.
     placeAtCorner(w);
 }
 

@@ -1,22 +1,12 @@
 #pragma once
-// The player record: program-wide values of the player at the machine, and the three
-// operations that move it between memory and the settings store.
+// The player record (app/playerrecord.h) in the settings store: the three operations that
+// move it between memory and the store.
+#include "app/playerrecord.h"
+
 #include <QString>
 #include <QtGlobal>
 
 class SettingsStore;
-
-struct PlayerRecord {
-    qint32 bank = 0;
-    qint32 amountinvested = 0;
-    qint32 games = 0;
-    qint32 wager = 0;
-    qint32 total = 0;
-    qint16 winroll = 0;    // 0 = win counter off, anything else on
-    qint16 reelspeed = 0;  // 1, 2, 4, 8, 10; 1 is the fastest
-    QString currentplayer; // empty = vacant slot
-    QString playerslot;    // "1".."6", names the section; not stored itself
-};
 
 // The eight keys of a slot, in the order they are written and read.
 extern const char *const kPlayerKeys[8];

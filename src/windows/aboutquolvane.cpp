@@ -4,9 +4,9 @@
 #include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/topwindows.h"
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
 #include "windows/url.h"
-#include "windows/windowsize.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "windows/infowindows.h"
 #include "app/game.h"
 #include "platform/controls.h"
+#include "platform/frameplacement.h"
 #include "windows/aboutquolvane.h"
 #include "windows/quolvanepays.h"
-#include "windows/windowsize.h"
 
 #include <QMainWindow>
 

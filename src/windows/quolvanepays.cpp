@@ -4,8 +4,8 @@
 #include "platform/artpictures.h"
 #include "platform/controls.h"
 #include "platform/topwindows.h"
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
-#include "windows/windowsize.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

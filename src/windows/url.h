@@ -1,5 +1,5 @@
 #pragma once
-// Module url: opening a web address with the desktop's browser.
+// Opening a web address with the desktop's browser.
 #include <QString>
 
 struct Game;

@@ -1,7 +1,7 @@
 // The program as it ships, with one door for the end-to-end test: QUOLVANE_DRAWS="18,14,22"
 // hands out these draws first (reel stops, the settlement's, multiplier and card draws,
 // in the order the game asks), then real ones.
-#include "app/program.h"
+#include "program/program.h"
 #include "scripteddraws.h"
 
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 // Fakes of the game's seams, and a test rig that builds the main window with them.
-#include "app/quolvane.h"
 #include "platform/services.h"
+#include "program/quolvane.h"
 
 #include <QList>
 #include <QMap>

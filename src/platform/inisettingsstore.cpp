@@ -1,4 +1,4 @@
-#include "platform/settingsfile.h"
+#include "platform/inisettingsstore.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "platform/deadline.h"
+#include "platform/pacing.h"
 
 #include <cerrno>
 #include <ctime>

@@ -1,10 +1,11 @@
-#include "app/quolvane.h"
-#include "app/resources.h"
+#include "program/quolvane.h"
+#include "packs/resources.h"
 #include "platform/controls.h"
+#include "platform/frameplacement.h"
 #include "platform/gametimer.h"
-#include "platform/keys.h"
+#include "platform/typedcharacter.h"
 #include "platform/topwindows.h"
-#include "windows/windowsize.h"
+#include "records/playerrecord.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +73,7 @@ quolvane::~quolvane()
 void quolvane::Form_Load()
 {
     Design &d = g.d;
-    // 1-2. the screen must be at 96 logical pixels per inch
+    // the screen must be at 96 logical pixels per inch, or the game refuses to run
     g.IsScreenFontSmall();
     if (g.screendpi != 96) {
         const QString cr = QStringLiteral("\r");
@@ -87,26 +88,26 @@ void quolvane::Form_Load()
         g.svc.messages->show(QStringLiteral("               LARGE FONTS BEING USED !!!"), text, 64);
         g.svc.ender->endProgram();
     }
-    // 3-5. the display at 800 x 600, the window at the top-left corner, shown
+    // the display at 800 x 600, the window at the top-left corner, shown
     g.ChangeRes(800, 600);
     placeAtCorner(this);
     show();
-    // 6. the sound bank
+    // the sound bank
     g.snd.load();
-    // 7-9. player 1, the caption and the credit meters
+    // player 1, the caption and the credit meters
     loadstartplayer(g.rec, *g.svc.settings);
     setWindowTitle(QStringLiteral("Current Player       ") + g.rec.currentplayer);
     g.refreshcreditmeters();
-    // 10-12. pointer, 25 lines, coloured tags
+    // the default pointer, 25 lines played and their coloured tags
     g.svc.shell->setPointer(0);
     g.s.linesplayed = 25;
     for (int k = 1; k <= 25; ++k)
         d.lin[k]->setPixmap(d.linepics.picture(k));
     d.lin[26]->setPixmap(d.linepics.picture(1));
-    // 13. a missing or zero speed becomes the fastest
+    // a missing or zero speed becomes the fastest
     if (g.rec.reelspeed < 1)
         g.rec.reelspeed = 1;
-    // 14-16. the start-up sound, the corner again, the focus on Bet 1
+    // the start-up sound, the corner again, the focus on Bet 1
     g.playsound(g.snd.wave101);
     placeAtCorner(this);
     d.play[1]->setFocus();
@@ -133,9 +134,9 @@ void quolvane::closeEvent(QCloseEvent *event)
 
 // ------------------------------------------------------------------ key preview
 namespace {
-// After Alt is pressed and released, an access letter runs its menu item at once, as on the
-// platform the game was made for; Qt would only highlight an item without a menu of its own
-// (and every item here is one). The menu bar is left first, so the item runs as from the mouse.
+// After Alt is pressed and released, an access letter runs its menu item at once: every item
+// of the game's menu bar is a command without a menu of its own, which Qt would only
+// highlight. The menu bar is left first, so the item runs as from the mouse.
 bool runAccessLetter(QMenuBar *bar, const QKeyEvent &event)
 {
     const QString text = event.text();

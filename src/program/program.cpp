@@ -1,6 +1,6 @@
-#include "app/program.h"
-#include "app/quolvane.h"
-#include "app/resources.h"
+#include "program/program.h"
+#include "program/quolvane.h"
+#include "packs/resources.h"
 #include "platform/endsignals.h"
 
 #include <QApplication>

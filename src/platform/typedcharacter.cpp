@@ -1,4 +1,4 @@
-#include "platform/keys.h"
+#include "platform/typedcharacter.h"
 
 int typedCharacter(const QKeyEvent &event)
 {

@@ -3,8 +3,8 @@
 // after each placement against window managers that answer late, twice or never as asked.
 // The test platform is a window manager that does what it is asked; the tests play the
 // window manager's other answers themselves, and end the settle time themselves.
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
-#include "windows/windowsize.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -279,4 +279,4 @@ void TestWindowSize::heightRefusedOnceIsAskedAgain()
 }
 
 QTEST_MAIN(TestWindowSize)
-#include "tst_windowsize.moc"
+#include "tst_frameplacement.moc"

@@ -1,12 +1,13 @@
-#include "app/resources.h"
+#include "packs/resources.h"
 #include <QResource>
 #include <QtGlobal>
 
-// The pictures, packed by the build and carried in the program image as they are.
+// The pictures and the sounds, packed by the build and carried in this library as they are.
 extern "C" const unsigned char quolvane_art_rcc[];
+extern "C" const unsigned char quolvane_sounds_rcc[];
 
 static void initArt() { QResource::registerResource(quolvane_art_rcc); }
-static void initSounds() { Q_INIT_RESOURCE(sounds); }
+static void initSounds() { QResource::registerResource(quolvane_sounds_rcc); }
 
 void initGameResources()
 {

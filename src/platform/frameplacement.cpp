@@ -1,4 +1,4 @@
-#include "windows/windowsize.h"
+#include "platform/frameplacement.h"
 #include "platform/twips.h"
 
 #include <QEvent>
