@@ -2,7 +2,8 @@
 // environment names (bench/spin.sh runs it on Xvfb, as the game runs), with the real pacing
 // and real drawing, sound silent, the settings store in a temporary folder and the reel stops
 // handed out from a fixed list. Prints the animation time of every spin against the sum of
-// its pauses, and the longest frame of the first spin against its pause.
+// its pauses, the longest frame of the first spin against its pause, and how even the frames
+// are: the share of frame gaps over 1.5 times their pause, and how short the shortest are.
 //
 //   spin_bench [spins] [reel speed]      (default 20 spins at reel speed 1)
 #include "packs/resources.h"
@@ -181,7 +182,7 @@ int main(int argc, char *argv[])
                 laterFramePause = f.pauseMs;
             }
     const double total = sumPause > 0 ? sumAnim / sumPause : 0;
-    std::printf("speed %d: total animation %.1f ms, pauses %.0f ms, ratio %.3f, worst spin %.3f (target: at most 1.05)\n",
+    std::printf("speed %d: total animation %.1f ms, pauses %.0f ms, ratio %.3f, worst spin %.3f (target: at most 1.02)\n",
                 speed, sumAnim, sumPause, total, worst);
     std::printf("speed %d: first spin's longest frame %.1f ms (frame %d) against its pause of %d ms: %.2f times "
                 "(target: at most 2)\n",
@@ -189,6 +190,21 @@ int main(int argc, char *argv[])
                 firstFramePause ? firstFrame / firstFramePause : 0.0);
     std::printf("speed %d: later spins' longest frame %.1f ms against its pause of %d ms: %.2f times\n", speed,
                 laterFrame, laterFramePause, laterFramePause ? laterFrame / laterFramePause : 0.0);
+
+    // Evenness: every frame gap against its own pause, over all spins.
+    std::vector<double> gaps;
+    for (const auto &a : timed->animations)
+        for (const auto &f : a.frames)
+            gaps.push_back(f.ns / 1e6 / f.pauseMs);
+    std::sort(gaps.begin(), gaps.end());
+    const auto slow = std::count_if(gaps.begin(), gaps.end(), [](double r) { return r > 1.5; });
+    const double fast5 = gaps.empty() ? 0 : gaps[gaps.size() / 20];
+    // one line for bench/spin.sh to add up: "gaps <over 1.5x> <all>"
+    std::printf("gaps %lld %lld\n", static_cast<long long>(slow), static_cast<long long>(gaps.size()));
+    std::printf("speed %d: %lld of %lld frame gaps over 1.5 times their pause (%.2f %%), the longest %.2f times; "
+                "the fastest 5 %% under %.2f times their pause\n",
+                speed, static_cast<long long>(slow), static_cast<long long>(gaps.size()),
+                gaps.empty() ? 0.0 : 100.0 * slow / gaps.size(), gaps.empty() ? 0.0 : gaps.back(), fast5);
     std::fflush(stdout);
-    std::_Exit(worst <= 1.05 && firstFrame <= 2.0 * firstFramePause ? 0 : 1);
+    std::_Exit(worst <= 1.02 && firstFrame <= 2.0 * firstFramePause ? 0 : 1);
 }

@@ -1,6 +1,7 @@
 // The real pauses against a clock of our own: each pause of an animation ends its own length
-// after the previous pause's planned end, so drawing time and late wake-ups are made up; a
-// chain starts afresh after events ran or after a gap too long for one animation.
+// after the previous pause's planned end, so drawing time and late wake-ups are made up, a
+// little at a time (no pause below half its length); a chain starts afresh after events ran
+// or after a gap too long for one animation.
 #include "platform/realservices.h"
 
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void pausesKeepTheirTempo_data();
     void pausesKeepTheirTempo();
     void nothingLateTakesExactlyThePauses();
+    void aBusyMachineKeepsTheMotionEvenAndTheTotal();
     void aHandlerFromTheEventLoopStartsAChainOfItsOwn();
 };
 
@@ -51,10 +53,15 @@ void TestPacing::pausesKeepTheirTempo_data()
         << QList<int>{14, 14, 14} << QList<int>{3, 3, 3} << QList<int>{} << QList<int>{14, 11, 11};
     QTest::newRow("a late wake-up is made up by the next pause")
         << QList<int>{14, 14, 14} << QList<int>{0, 0, 0} << QList<int>{5, 0, 0} << QList<int>{14, 9, 14};
-    QTest::newRow("a stall longer than a pause is made up over the next pauses")
-        << QList<int>{14, 14, 14, 14} << QList<int>{0, 30, 0, 0} << QList<int>{} << QList<int>{14, 0, 0, 12};
+    QTest::newRow("a wake-up later than half a pause is made up over the next two")
+        << QList<int>{14, 14, 14, 14} << QList<int>{0, 0, 0, 0} << QList<int>{10, 0, 0} << QList<int>{14, 7, 11, 14};
+    QTest::newRow("a stall longer than a pause is made up half a pause at a time")
+        << QList<int>{14, 14, 14, 14, 14, 14, 14} << QList<int>{0, 30, 0, 0, 0, 0, 0} << QList<int>{}
+        << QList<int>{14, 7, 7, 7, 7, 12, 14};
+    QTest::newRow("odd lengths: half a pause is rounded down to the nanosecond")
+        << QList<int>{15, 15, 15} << QList<int>{0, 20, 0} << QList<int>{} << QList<int>{15, 7, 7};
     QTest::newRow("a stall of the longest kept length is still made up")
-        << QList<int>{14, 14, 14} << QList<int>{0, 250, 0} << QList<int>{} << QList<int>{14, 0, 0};
+        << QList<int>{14, 14, 14} << QList<int>{0, 250, 0} << QList<int>{} << QList<int>{14, 7, 7};
     QTest::newRow("after a longer gap the pause is whole: a chain of its own")
         << QList<int>{14, 14, 14} << QList<int>{0, 251, 3} << QList<int>{} << QList<int>{14, 14, 11};
     QTest::newRow("a separate animation seconds later is not cut short")
@@ -110,6 +117,41 @@ void TestPacing::nothingLateTakesExactlyThePauses()
     }
     // the last wake-up is late by (199 % 3) ms: nothing after it could make that up
     QCOMPARE(c->t - start, sum * kMs + (199 % 3) * kMs);
+}
+
+// A long reel run on a busy machine: every frame takes 1 to 4 ms to draw, and now and then a
+// wake-up comes 8 to 40 ms late (what busy neighbours do to a sleeping process). No pause is
+// cut below half its length, so no two frames come back to back, and the owed time is paid
+// back before the run ends: the whole run takes its pauses to within 2 %.
+void TestPacing::aBusyMachineKeepsTheMotionEvenAndTheTotal()
+{
+    auto clock = std::make_unique<FakeClock>();
+    FakeClock *c = clock.get();
+    quint32 seed = 12345;
+    auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int i = 0; i < 400; ++i)
+        c->lateWakeUps.append(next(10) == 0 ? (8 + qint64(next(33))) * kMs : qint64(next(2)) * kMs / 2);
+    c->lateWakeUps.last() = 0; // nothing after the last pause could make up its lateness
+    RealPacing pacing(std::move(clock));
+    pacing.doEvents();
+    const qint64 start = c->t;
+    qint64 sum = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int ms = 14 + i % 6;
+        if (i > 0)
+            c->t += (1 + qint64(next(4))) * kMs; // the frame is drawn
+        const int before = c->sleeps.size();
+        pacing.pause(ms);
+        QCOMPARE(c->sleeps.size(), before + 1);
+        QVERIFY2(2 * c->sleeps.last() >= ms * kMs - 1,
+                 qPrintable(QStringLiteral("pause %1 of %2 ms slept %3 ns").arg(i).arg(ms).arg(c->sleeps.last())));
+        sum += ms;
+    }
+    const double ratio = double(c->t - start) / double(sum * kMs);
+    QVERIFY2(ratio >= 1.0 && ratio <= 1.02, qPrintable(QString::number(ratio)));
 }
 
 // A spin ends with a pause; 100 ms later the player's next key runs a handler from the event

@@ -22,7 +22,8 @@ void SteadyPauseClock::sleepUntil(qint64 deadline)
 qint64 PauseDeadlines::plan(int ms, qint64 now)
 {
     const qint64 from = (m_chained && now - m_end <= kLongPastNs) ? m_end : now;
-    m_end = from + qint64(ms) * 1000000;
+    const qint64 length = qint64(ms) * 1000000;
+    m_end = from + length;
     m_chained = true;
-    return m_end;
+    return qMax(m_end, now + length / 2);
 }
