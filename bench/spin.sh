@@ -20,15 +20,16 @@ trap 'stop_load; kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
 
 run_all() {
-    local slow=0 all=0 s a
+    local slow=0 all=0 fast=0 s a f
     for speed in 1 2 4 8 10; do
         "$BENCH" "$SPINS" "$speed" >"$WORK/out" 2>/dev/null
         grep '^speed' "$WORK/out" | sed "s/^/$1 /"
-        read -r s a < <(awk '/^gaps / {print $2, $3}' "$WORK/out")
-        slow=$((slow + ${s:-0})); all=$((all + ${a:-0}))
+        read -r s a f < <(awk '/^gaps / {print $2, $3, $4}' "$WORK/out")
+        slow=$((slow + ${s:-0})); all=$((all + ${a:-0})); fast=$((fast + ${f:-0}))
     done
     echo "$1: $slow of $all frame gaps over 1.5 times their pause at all speeds:" \
-        "$(awk -v s="$slow" -v a="$all" 'BEGIN {printf "%.2f", a ? 100 * s / a : 0}') % (target: at most $2 %)"
+        "$(awk -v s="$slow" -v a="$all" 'BEGIN {printf "%.2f", a ? 100 * s / a : 0}') % (target: at most $2 %);" \
+        "$fast under half their pause (catch-up frames nearly back to back)"
 }
 run_all idle 1
 for _ in $(seq "$(nproc)"); do

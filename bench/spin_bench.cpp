@@ -198,13 +198,17 @@ int main(int argc, char *argv[])
             gaps.push_back(f.ns / 1e6 / f.pauseMs);
     std::sort(gaps.begin(), gaps.end());
     const auto slow = std::count_if(gaps.begin(), gaps.end(), [](double r) { return r > 1.5; });
+    // catch-up frames drawn back to back show as gaps far under their pause
+    const auto hurried = std::count_if(gaps.begin(), gaps.end(), [](double r) { return r < 0.5; });
     const double fast5 = gaps.empty() ? 0 : gaps[gaps.size() / 20];
-    // one line for bench/spin.sh to add up: "gaps <over 1.5x> <all>"
-    std::printf("gaps %lld %lld\n", static_cast<long long>(slow), static_cast<long long>(gaps.size()));
+    // one line for bench/spin.sh to add up: "gaps <over 1.5x> <all> <under 0.5x>"
+    std::printf("gaps %lld %lld %lld\n", static_cast<long long>(slow), static_cast<long long>(gaps.size()),
+                static_cast<long long>(hurried));
     std::printf("speed %d: %lld of %lld frame gaps over 1.5 times their pause (%.2f %%), the longest %.2f times; "
-                "the fastest 5 %% under %.2f times their pause\n",
+                "%lld under half their pause, the shortest %.2f times, the fastest 5 %% under %.2f times\n",
                 speed, static_cast<long long>(slow), static_cast<long long>(gaps.size()),
-                gaps.empty() ? 0.0 : 100.0 * slow / gaps.size(), gaps.empty() ? 0.0 : gaps.back(), fast5);
+                gaps.empty() ? 0.0 : 100.0 * slow / gaps.size(), gaps.empty() ? 0.0 : gaps.back(),
+                static_cast<long long>(hurried), gaps.empty() ? 0.0 : gaps.front(), fast5);
     std::fflush(stdout);
     std::_Exit(worst <= 1.02 && firstFrame <= 2.0 * firstFramePause ? 0 : 1);
 }
