@@ -262,6 +262,8 @@ private slots:
         QCOMPARE(longestSilence(want, 0, int(want.size()) - 1), 0); // the clip itself has no pause
         QVERIFY2(startRecorder(), "the recorder did not connect");
         AudioOutput out;
+        out.load(); // no window paints here: the back-end is loaded at once
+        out.settle();
         const double played = recordingNow();
         out.play(img, false);
         const double returned = recordingNow();
@@ -301,6 +303,46 @@ private slots:
                  qPrintable(QStringLiteral("heard at %1 times the clip's loudness; recorded: %2").arg(ratio).arg(describe(got))));
     }
 
+    // A sound played before the back-end is loaded, as the start-up sound is (before the
+    // window's first paint), is kept: nothing is heard until the back-end is loaded, then it
+    // starts and plays whole, while the user-interface thread sleeps.
+    void soundPlayedBeforeTheBackEndPlaysOnceLoaded()
+    {
+        const QByteArray img = clip(107);
+        double seconds = 0;
+        QVERIFY(!windowsOfClip(img, &seconds).isEmpty());
+        QVERIFY2(startRecorder(), "the recorder did not connect");
+        AudioOutput out(loadAudioBackendModule, 24 * 3600 * 1000); // loaded when the test says
+        out.play(img, false);
+        // a second of recording with the sound waiting for its back-end
+        const double played = recordingNow();
+        QVERIFY2(waitForRecording([&](const QList<double> &got) { return got.size() >= played + 20; }, 10000),
+                 "the recording stalled");
+        const double loaded = recordingNow();
+        out.load();
+        RealPacing().pause(kSleep);
+        const int quietAfter = 20;
+        const bool ended = waitForRecording([&](const QList<double> &got) {
+            return firstSound(got) >= 0 && got.size() - 1 - lastSound(got) >= quietAfter;
+        }, int(seconds * 1000) + 10000);
+        const QList<double> got = windowsOf(stopRecorder());
+        const QString rec = describe(got);
+        const int at = firstSound(got);
+        QVERIFY2(at >= 0, "the recording is silent: the sound played before the load was lost");
+        QVERIFY2(ended, qPrintable(QStringLiteral("the clip did not play out and end; recorded: %1").arg(rec)));
+        QVERIFY2(at >= int(loaded) - 1, qPrintable(QStringLiteral("heard before the back-end was loaded; recorded: %1").arg(rec)));
+        // loading Qt Multimedia and reaching the sound server take a few tenths of a second on a
+        // busy machine; 2 s is far from that, and a sound kept until some later play is not
+        QVERIFY2(at - loaded < 40, qPrintable(QStringLiteral("the clip started %1 ms after the load; recorded: %2")
+                                                  .arg((at - loaded) * 50).arg(rec)));
+        const int last = lastSound(got);
+        const int gap = longestSilence(got, at, last);
+        QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap; recorded: %2").arg(gap * 50).arg(rec)));
+        const double heard = (last - at + 1) * 0.05;
+        QVERIFY2(heard > seconds - 0.25 && heard < seconds + 1.0,
+                 qPrintable(QStringLiteral("heard %1 s of a %2 s clip; recorded: %3").arg(heard).arg(seconds).arg(rec)));
+    }
+
     // A looped clip goes on past its end, without a gap at the seam, while the
     // user-interface thread sleeps, until the next sound cuts it; the next one plays once,
     // and then all is quiet.
@@ -308,6 +350,7 @@ private slots:
     {
         QVERIFY2(startRecorder(), "the recorder did not connect");
         AudioOutput out;
+        out.load();
         out.play(clip(125), true); // 0.51 s, looped
         // the sleep starts once the loop is heard, so the loop sounds through all of it
         QVERIFY2(waitForRecording([](const QList<double> &got) { return firstSound(got) >= 0; }, 10000),
