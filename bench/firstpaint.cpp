@@ -8,8 +8,12 @@
 //
 // Usage: firstpaint [-v] program [arguments...]
 // Prints one line: "<ms to mapped> <ms to first paint> <peak resident kB> <shared objects
-// mapped at the first paint> <watched libraries mapped then, or ->", and ends the program
-// (SIGKILL) half a second after its first paint (the peak memory is read just before).
+// mapped when the window was mapped> <watched libraries mapped then, or ->", and ends the
+// program (SIGKILL) half a second after its first paint (the peak memory is read just before).
+// The libraries are read when the window is mapped, not at its first paint: the paint reaches
+// the X server a moment after the program has drawn it, and what the program loads right after
+// drawing (the sound back-end) would be found mapped then (tests/first_paint.sh reads them
+// inside the program, at the paint itself).
 // Exits 1 if the window is not shown and painted within 30 s. -v prints every event seen.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -187,6 +191,7 @@ int main(int argc, char *argv[])
             if (!m->override_redirect && pidOf(c, w, netWmPid) == pid) {
                 client = w;
                 mapped = at;
+                libraries = mappedLibraries(pid); // what start-up loaded before the window showed
             }
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             auto *d = reinterpret_cast<xcb_damage_notify_event_t *>(e);
@@ -199,7 +204,6 @@ int main(int argc, char *argv[])
                        inside ? " (the window)" : "");
             if (inside) {
                 painted = at;
-                libraries = mappedLibraries(pid);
             }
         } else if (verbose) {
             printf("%8.2f event %d\n", at, type);

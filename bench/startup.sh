@@ -70,7 +70,7 @@ measure() {
         for k in $(seq 0 $((n - 1))); do
             local i=$(((k + round) % n)) m pt pk so watched
             read -r m pt pk so watched < <(start "${programs[$i]}") || continue
-            mapped[$i]+="$m "; painted[$i]+="$pt "; peak[$i]+="$pk "; libs[$i]="$so shared objects mapped at the first paint${watched:+, of them $watched}"
+            mapped[$i]+="$m "; painted[$i]+="$pt "; peak[$i]+="$pk "; libs[$i]="$so shared objects mapped when the window was mapped${watched:+, of them $watched}"
         done
     done
     local em ep
