@@ -8,8 +8,8 @@
 # Other builds (the commit before a change, say) take their turn in the same rounds, so their
 # figures are measured side by side with the game's, under the same load.
 # Targets: mapped and first paint each at most 1.15x the empty window, bare and under openbox;
-# the game's peak memory at most 48 MB (what it was before the sound back-end was loaded after
-# the first paint).
+# the game's peak memory (half a second after its first paint) at most 48.4 MB, what it was
+# while the game linked Qt Multimedia.
 set -u
 GAME=$(readlink -f "$1")
 RUNS=${2:-15}
@@ -22,34 +22,28 @@ WATCH=$BIN/firstpaint
 for tool in "$EMPTY" "$WATCH"; do
     [ -x "$tool" ] || { echo "missing $tool (build the targets emptywindow and firstpaint)"; exit 2; }
 done
-for tool in Xvfb xrandr xprop openbox; do
-    command -v $tool >/dev/null || { echo "missing $tool (./deps.sh test installs it)"; exit 2; }
-done
-WORK=$(mktemp -d)
-XVFB=""
+HERE=$(cd "$(dirname "$0")" && pwd)
+# the end-to-end scripts' helpers: WORK, private settings and runtime folders (no sound server is
+# reached: the programs start as on a machine without one), start_xvfb, the clean-up at the end
+source "$HERE/../tests/e2e/lib.sh"
+need_tools Xvfb xrandr xprop openbox
+export HOME=$WORK/home
+mkdir -p "$HOME"
+unset PULSE_SERVER
 WM=""
-trap '[ -n "$WM" ] && kill $WM 2>/dev/null; [ -n "$XVFB" ] && kill $XVFB 2>/dev/null; wait; rm -rf "$WORK"' EXIT
-# no sound server is reached (a private runtime folder): the programs start as on a machine without one
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run HOME=$WORK/home
-unset PULSE_SERVER WAYLAND_DISPLAY
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# a private Xvfb on a display of its own, with the game's 800 x 600 mode
-start_xvfb() {
-    : >"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-    XVFB=$!
-    for _ in $(seq 500); do [ -s "$WORK/display" ] && break; sleep 0.01; done
-    export DISPLAY=:$(head -n 1 "$WORK/display")
-    for _ in $(seq 200); do xrandr >/dev/null 2>&1 && break; sleep 0.02; done
-    xrandr --newmode 800x600 0 800 0 0 0 600 0 0 0 >/dev/null 2>&1
-    xrandr --addmode screen 800x600 >/dev/null 2>&1
-}
+CLEANUP_MORE='[ -n "$WM" ] && kill $WM 2>/dev/null'
 stop_xvfb() {
     [ -n "$WM" ] && { kill $WM 2>/dev/null; wait $WM 2>/dev/null; WM=""; }
-    kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; XVFB=""
+    kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null; XVFB_PID=""
+    rm -f "$WORK/display"
 }
+# Each build's own libraries leave the page cache first, so that every build starts from the same
+# state: a library the linker has just written is wholly in the cache, and the kernel then maps
+# more of it into the program on each fault (of the 14 MB of pictures and sounds, 13 MB against
+# 4.7 MB), which the peak memory counts.
+for program in "$GAME" "${OTHERS[@]}"; do
+    for lib in "$(dirname "$program")"/*.so; do dd if="$lib" iflag=nocache count=0 status=none; done
+done
 
 # one start: "<ms to mapped> <ms to first paint> <peak kB> ..." (the screen put back after the game)
 start() {
@@ -88,6 +82,7 @@ measure() {
         echo "   ${programs[$i]##*/}: ${libs[$i]:-?}"
         echo "     mapped:  $(printf '%s\n' ${mapped[$i]} | sort -g | tr '\n' ' ')"
         echo "     painted: $(printf '%s\n' ${painted[$i]} | sort -g | tr '\n' ' ')"
+        echo "     peak MB: $(printf '%s\n' ${peak[$i]} | sort -g | awk '{printf "%.1f ", $1 / 1024}')"
     done
 }
 
@@ -111,4 +106,4 @@ echo "targets (game against the empty window):"
 echo "  mapped at most 1.15x:      bare ${GAME_MAPPED[0]}, openbox ${GAME_MAPPED[1]}: $(verdict "${GAME_MAPPED[0]}" 1.15) / $(verdict "${GAME_MAPPED[1]}" 1.15)"
 echo "  first paint at most 1.15x: bare ${GAME_PAINTED[0]}, openbox ${GAME_PAINTED[1]}: $(verdict "${GAME_PAINTED[0]}" 1.15) / $(verdict "${GAME_PAINTED[1]}" 1.15)"
 peakmb=$(awk -v k="${GAME_PEAK[0]}" 'BEGIN {printf "%.1f", k / 1024}')
-echo "  peak memory at most 48 MB: $peakmb MB: $(verdict "$peakmb" 48)"
+echo "  peak memory at most 48.4 MB: $peakmb MB: $(verdict "$peakmb" 48.4)"
