@@ -8,8 +8,8 @@
 # Other builds (the commit before a change, say) take their turn in the same rounds, so their
 # figures are measured side by side with the game's, under the same load.
 # Targets: mapped and first paint each at most 1.15x the empty window, bare and under openbox;
-# the game's peak memory (half a second after its first paint) at most 48.4 MB, what it was
-# while the game linked Qt Multimedia.
+# the game's peak memory (half a second after its first paint) at most 40.1 MB, what it was
+# while the game linked Qt Multimedia (measured here, with the same page cache).
 set -u
 GAME=$(readlink -f "$1")
 RUNS=${2:-15}
@@ -106,4 +106,4 @@ echo "targets (game against the empty window):"
 echo "  mapped at most 1.15x:      bare ${GAME_MAPPED[0]}, openbox ${GAME_MAPPED[1]}: $(verdict "${GAME_MAPPED[0]}" 1.15) / $(verdict "${GAME_MAPPED[1]}" 1.15)"
 echo "  first paint at most 1.15x: bare ${GAME_PAINTED[0]}, openbox ${GAME_PAINTED[1]}: $(verdict "${GAME_PAINTED[0]}" 1.15) / $(verdict "${GAME_PAINTED[1]}" 1.15)"
 peakmb=$(awk -v k="${GAME_PEAK[0]}" 'BEGIN {printf "%.1f", k / 1024}')
-echo "  peak memory at most 48.4 MB: $peakmb MB: $(verdict "$peakmb" 48.4)"
+echo "  peak memory at most 40.1 MB: $peakmb MB: $(verdict "$peakmb" 40.1)"
