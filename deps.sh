@@ -3,7 +3,7 @@
 set -e
 pkgs="cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxrandr-dev libx11-dev fonts-comic-neue fonts-liberation2"
 if [ "$1" = test ]; then
-    pkgs="$pkgs xvfb xdotool x11-utils x11-xserver-utils x11-xkb-utils xkb-data imagemagick pulseaudio pulseaudio-utils openbox xfwm4 mutter fluxbox dbus"
+    pkgs="$pkgs xvfb xdotool x11-utils x11-xserver-utils x11-xkb-utils xkb-data imagemagick pulseaudio pulseaudio-utils openbox xfwm4 mutter fluxbox dbus libxcb-damage0-dev pkg-config"
 fi
 missing=""
 for p in $pkgs; do

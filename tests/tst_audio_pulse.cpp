@@ -199,6 +199,35 @@ class tst_audio_pulse : public QObject {
         return done(recorded());
     }
 
+    // Sleeps the user-interface thread 3 s while the clip plays, then lets events run until
+    // the clip has been heard and a second of quiet has followed it, longer than any dropout
+    // allowed inside a sound (the deadline is for a clip that never comes or never ends).
+    // Stops the recorder and gives what it recorded; *ended says whether the clip ended.
+    QList<double> sleepThenRecordTheClip(double seconds, bool *ended)
+    {
+        RealPacing().pause(kSleep);
+        const int quietAfter = 20;
+        *ended = waitForRecording([&](const QList<double> &got) {
+            return firstSound(got) >= 0 && got.size() - 1 - lastSound(got) >= quietAfter;
+        }, int(seconds * 1000) + 10000);
+        return windowsOf(stopRecorder());
+    }
+
+    // What is wrong with a clip of `seconds` heard from window `at` of the recording: a gap
+    // inside it, or a length not its own (cut short, or stretched by the 3 s a stalled sink
+    // would add; dropouts on a busy machine added up to 0.5 s). Empty when nothing is.
+    static QString wrongWithTheClip(const QList<double> &got, int at, double seconds)
+    {
+        const int last = lastSound(got);
+        const int gap = longestSilence(got, at, last);
+        if (gap >= kGap)
+            return QStringLiteral("a %1 ms gap; recorded: %2").arg(gap * 50).arg(describe(got));
+        const double heard = (last - at + 1) * 0.05;
+        if (heard <= seconds - 0.25 || heard >= seconds + 1.0)
+            return QStringLiteral("heard %1 s of a %2 s clip; recorded: %3").arg(heard).arg(seconds).arg(describe(got));
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -262,17 +291,13 @@ private slots:
         QCOMPARE(longestSilence(want, 0, int(want.size()) - 1), 0); // the clip itself has no pause
         QVERIFY2(startRecorder(), "the recorder did not connect");
         AudioOutput out;
+        out.load(); // no window paints here: the back-end is loaded at once
+        out.settle();
         const double played = recordingNow();
         out.play(img, false);
         const double returned = recordingNow();
-        RealPacing().pause(kSleep);
-        // the clip heard and followed by a second of quiet, longer than any dropout allowed
-        // inside it; the deadline is for a clip that never comes or never ends
-        const int quietAfter = 20;
-        const bool ended = waitForRecording([&](const QList<double> &got) {
-            return firstSound(got) >= 0 && got.size() - 1 - lastSound(got) >= quietAfter;
-        }, int(seconds * 1000) + 10000);
-        const QList<double> got = windowsOf(stopRecorder());
+        bool ended = false;
+        const QList<double> got = sleepThenRecordTheClip(seconds, &ended);
         const int at = firstSound(got);
         QVERIFY2(at >= 0, "the recording is silent");
         QVERIFY2(ended, qPrintable(QStringLiteral("the clip did not play out and end; recorded: %1").arg(describe(got))));
@@ -281,14 +306,10 @@ private slots:
         QVERIFY2(returned - played < 10, qPrintable(QStringLiteral("play took %1 ms").arg((returned - played) * 50)));
         QVERIFY2(at - played < 20, qPrintable(QStringLiteral("the clip started %1 ms after play; recorded: %2")
                                                   .arg((at - played) * 50).arg(describe(got))));
+        // no gap, and it ends when the clip ends
+        const QString wrong = wrongWithTheClip(got, at, seconds);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         const int last = lastSound(got);
-        const int gap = longestSilence(got, at, last);
-        QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap; recorded: %2").arg(gap * 50).arg(describe(got))));
-        // it ends when the clip ends: not cut short, nor stretched by the 3 s a stalled sink
-        // would add (dropouts on a busy machine added up to 0.5 s)
-        const double heard = (last - at + 1) * 0.05;
-        QVERIFY2(heard > seconds - 0.25 && heard < seconds + 1.0,
-                 qPrintable(QStringLiteral("heard %1 s of a %2 s clip; recorded: %3").arg(heard).arg(seconds).arg(describe(got))));
         // and what is heard is the clip at its loudness: samples read in the wrong format
         // sound several times louder or near silent
         double sumWant = 0, sumGot = 0;
@@ -301,6 +322,38 @@ private slots:
                  qPrintable(QStringLiteral("heard at %1 times the clip's loudness; recorded: %2").arg(ratio).arg(describe(got))));
     }
 
+    // A sound played before the back-end is loaded, as the start-up sound is (before the
+    // window's first paint), is kept: nothing is heard until the back-end is loaded, then it
+    // starts and plays whole, while the user-interface thread sleeps.
+    void soundPlayedBeforeTheBackEndPlaysOnceLoaded()
+    {
+        const QByteArray img = clip(107);
+        double seconds = 0;
+        QVERIFY(!windowsOfClip(img, &seconds).isEmpty());
+        QVERIFY2(startRecorder(), "the recorder did not connect");
+        AudioOutput out(loadAudioBackendModule, 24 * 3600 * 1000); // loaded when the test says
+        out.play(img, false);
+        // a second of recording with the sound waiting for its back-end
+        const double played = recordingNow();
+        QVERIFY2(waitForRecording([&](const QList<double> &got) { return got.size() >= played + 20; }, 10000),
+                 "the recording stalled");
+        const double loaded = recordingNow();
+        out.load();
+        bool ended = false;
+        const QList<double> got = sleepThenRecordTheClip(seconds, &ended);
+        const QString rec = describe(got);
+        const int at = firstSound(got);
+        QVERIFY2(at >= 0, "the recording is silent: the sound played before the load was lost");
+        QVERIFY2(ended, qPrintable(QStringLiteral("the clip did not play out and end; recorded: %1").arg(rec)));
+        QVERIFY2(at >= int(loaded) - 1, qPrintable(QStringLiteral("heard before the back-end was loaded; recorded: %1").arg(rec)));
+        // loading Qt Multimedia and reaching the sound server take a few tenths of a second on a
+        // busy machine; 2 s is far from that, and a sound kept until some later play is not
+        QVERIFY2(at - loaded < 40, qPrintable(QStringLiteral("the clip started %1 ms after the load; recorded: %2")
+                                                  .arg((at - loaded) * 50).arg(rec)));
+        const QString wrong = wrongWithTheClip(got, at, seconds);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
     // A looped clip goes on past its end, without a gap at the seam, while the
     // user-interface thread sleeps, until the next sound cuts it; the next one plays once,
     // and then all is quiet.
@@ -308,6 +361,7 @@ private slots:
     {
         QVERIFY2(startRecorder(), "the recorder did not connect");
         AudioOutput out;
+        out.load();
         out.play(clip(125), true); // 0.51 s, looped
         // the sleep starts once the loop is heard, so the loop sounds through all of it
         QVERIFY2(waitForRecording([](const QList<double> &got) { return firstSound(got) >= 0; }, 10000),

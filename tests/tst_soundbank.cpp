@@ -479,6 +479,7 @@ private slots:
         clock.start();
         {
             AudioOutput out;
+            out.load(); // the back-end, at once: no window paints here
             out.play(QByteArray("garbage"), false);
             out.play(QByteArray(), true);
             for (int k : {124, 117, 116})

@@ -1,13 +1,15 @@
 #include "platform/audiooutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QIODevice>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QTimer>
 #include <QtEndian>
 #include <atomic>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 // ---- the chunk reader -------------------------------------------------------------------
 
@@ -61,107 +63,136 @@ bool parseWave(const QByteArray &image, WaveClip *clip)
     return true;
 }
 
+// ---- the back-end module ----------------------------------------------------------------
+
+std::unique_ptr<AudioBackend> loadAudioBackendModule()
+{
+    // the running program's folder, read off the system rather than off the application
+    // object, whose cached path the user-interface thread may be filling in at the same time
+    const QStringList folders = {QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(),
+                                 QStringLiteral(AUDIO_BACKEND_BUILT_IN)};
+    for (const QString &folder : folders) {
+        QLibrary module(folder + QStringLiteral("/" AUDIO_BACKEND_FILE));
+        if (!module.load())
+            continue;
+        // the module stays loaded for the rest of the program: the back-end's code lives there
+        if (auto make = reinterpret_cast<MakeAudioBackend>(module.resolve(AUDIO_BACKEND_ENTRY)))
+            return std::unique_ptr<AudioBackend>(make());
+    }
+    return nullptr;
+}
+
 // ---- the audio thread -------------------------------------------------------------------
-
-namespace {
-
-// Hands the sink a clip's samples; looped, it wraps around to the start without end.
-class ClipDevice : public QIODevice {
-public:
-    ClipDevice(const QByteArray &image, const WaveClip &clip, bool loop)
-        : m_image(image), m_begin(clip.offset), m_length(clip.length), m_loop(loop) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        return (m_loop ? qint64(1) << 30 : m_length - m_pos) + QIODevice::bytesAvailable();
-    }
-    bool atEnd() const override { return !m_loop && m_pos >= m_length; }
-
-protected:
-    qint64 readData(char *data, qint64 maxlen) override
-    {
-        qint64 done = 0;
-        while (done < maxlen) {
-            if (m_pos >= m_length) {
-                if (!m_loop)
-                    break;
-                m_pos = 0;
-            }
-            const qint64 n = qMin(maxlen - done, m_length - m_pos);
-            std::memcpy(data + done, m_image.constData() + m_begin + m_pos, size_t(n));
-            m_pos += n;
-            done += n;
-        }
-        return done;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_image; // shares the holder's bytes
-    qsizetype m_begin;
-    qint64 m_length;
-    qint64 m_pos = 0;
-    bool m_loop;
-};
-
-} // namespace
 
 class AudioWorker : public QObject {
 public:
+    explicit AudioWorker(AudioOutput::BackendLoader loader) : m_loader(std::move(loader)) {}
+
     std::atomic<quint64> latest{0}; // the newest play request; older ones still queued are stale
 
-    ~AudioWorker() override { stopCurrent(); }
-
-    // Runs on the audio thread: cut what plays, then start the new clip.
+    // Runs on the audio thread: cut what plays, then start the new clip; before the back-end
+    // is loaded, keep it to start once it is.
     void start(const QByteArray &image, bool loop, quint64 request)
     {
         if (request != latest.load())
             return; // a newer sound is already on its way and would cut this one at once
-        stopCurrent();
-        WaveClip clip;
-        if (!parseWave(image, &clip))
-            return; // an image we cannot play gives silence
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return; // no sound device: silence
-        QAudioFormat format;
-        format.setSampleRate(clip.rate);
-        format.setChannelCount(clip.channels);
-        format.setSampleFormat(clip.bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-        m_device = std::make_unique<ClipDevice>(image, clip, loop);
-        m_device->open(QIODevice::ReadOnly);
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        // a short buffer keeps the reel thud on the reel's stop
-        m_sink->setBufferSize(format.bytesForDuration(80000));
-        m_sink->start(m_device.get());
-        if (m_sink->error() != QAudio::NoError)
-            stopCurrent();
+        if (!m_loaded) {
+            m_waiting = {image, loop}; // it replaces any older one, as it would cut it
+            return;
+        }
+        playNow(image, loop);
+    }
+
+    // Runs on the audio thread: loads the back-end once, then starts the sound that waited.
+    void load()
+    {
+        if (m_loaded)
+            return;
+        m_loaded = true;
+        if (m_loader)
+            m_backend = m_loader();
+        if (m_waiting) {
+            const auto [image, loop] = std::exchange(m_waiting, std::nullopt).value();
+            playNow(image, loop);
+        }
     }
 
 private:
-    void stopCurrent()
+    void playNow(const QByteArray &image, bool loop)
     {
-        if (m_sink) {
-            m_sink->stop();
-            m_sink.reset();
-        }
-        m_device.reset();
+        if (!m_backend)
+            return; // no back-end: silence
+        WaveClip clip;
+        if (parseWave(image, &clip))
+            m_backend->play(image, clip, loop);
+        else
+            m_backend->stop(); // an image we cannot play gives silence
     }
 
-    std::unique_ptr<QAudioSink> m_sink;
-    std::unique_ptr<ClipDevice> m_device;
+    AudioOutput::BackendLoader m_loader;
+    std::unique_ptr<AudioBackend> m_backend;
+    bool m_loaded = false;
+    std::optional<std::pair<QByteArray, bool>> m_waiting;
 };
 
-AudioOutput::AudioOutput() : m_worker(new AudioWorker)
+namespace {
+
+// Calls `then` once, on the user-interface thread, right after the first paint of any widget
+// (on the event loop's next turn, when the picture is on its way to the screen).
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> then) : m_then(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPaintWatch() override
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, m_then);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+AudioOutput::AudioOutput(BackendLoader loader, int loadAtTheLatestMs) : m_worker(new AudioWorker(std::move(loader)))
 {
     m_thread.setObjectName(QStringLiteral("audio"));
     m_worker->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
+    // The latest moment is counted on the audio thread, from the first turn of the
+    // user-interface thread's event loop: neither a slow start before it nor that thread
+    // blocking afterwards holds the sound back further.
+    AudioWorker *w = m_worker;
+    const auto countDown = [w, loadAtTheLatestMs] {
+        QMetaObject::invokeMethod(
+            w, [w, loadAtTheLatestMs] { QTimer::singleShot(loadAtTheLatestMs, w, [w] { w->load(); }); },
+            Qt::QueuedConnection);
+    };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app->thread() == QThread::currentThread()) {
+        m_firstPaint = std::make_unique<FirstPaintWatch>([this] { load(); });
+        QTimer::singleShot(0, m_firstPaint.get(), countDown);
+    } else {
+        countDown();
+    }
 }
 
 AudioOutput::~AudioOutput()
 {
+    m_firstPaint.reset();
     m_thread.quit();
     m_thread.wait();
 }
@@ -172,6 +203,12 @@ void AudioOutput::play(const QByteArray &image, bool loop)
     const quint64 request = ++w->latest;
     QMetaObject::invokeMethod(
         w, [w, image, loop, request] { w->start(image, loop, request); }, Qt::QueuedConnection);
+}
+
+void AudioOutput::load()
+{
+    AudioWorker *w = m_worker;
+    QMetaObject::invokeMethod(w, [w] { w->load(); }, Qt::QueuedConnection);
 }
 
 void AudioOutput::settle()
