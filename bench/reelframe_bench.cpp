@@ -353,6 +353,22 @@ int main(int argc, char *argv[])
         blit.allocs += g_allocs - a1;
     }
 
+    // The two halves of a frame alone, in a tight loop of steps: the five moves, then the paint.
+    long moveAllocs = 0, showAllocs = 0;
+    const int steps = 2000;
+    for (int i = 0; i < steps; ++i) {
+        const long a0 = g_allocs;
+        g_counting = true;
+        for (int r = 1; r <= 5; ++r)
+            window.spin.moveReel(r, -30000 + (i % 100) * 200 + r * 15);
+        const long a1 = g_allocs;
+        window.spin.showReels();
+        g_counting = false;
+        moveAllocs += a1 - a0;
+        showAllocs += g_allocs - a1;
+    }
+    std::printf("tight loop of %d steps: allocations per step: five moves %.1f, one paint %.1f\n", steps,
+                double(moveAllocs) / steps, double(showAllocs) / steps);
     if (qEnvironmentVariableIsSet("REELFRAME_SHOT"))
         QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("REELFRAME_SHOT"));
     std::printf("reel frames at reel speed %d on %s: %d rounds of %d spins, %ld frames, pauses %s\n", speed,
