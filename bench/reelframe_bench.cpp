@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtGui/qguiapplication_platform.h>
@@ -39,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 // ------------------------------------------------------------------ heap allocations counted
@@ -146,12 +149,15 @@ public:
             sleepMs(ms);
         }
         lastAllocs = g_allocs.load(std::memory_order_relaxed);
+        if (onPause)
+            onPause();
     }
     static void sleepMs(int ms)
     {
         const timespec t{ms / 1000, (ms % 1000) * 1000000L};
         clock_nanosleep(CLOCK_MONOTONIC, 0, &t, nullptr);
     }
+    std::function<void()> onPause; // when set: called as each pause begins
     bool paced = false;            // the pauses sleep their length, as in a game
     std::vector<int> pauseLengths; // when paced: the floor sleeps the same pauses
     void doEvents() override
@@ -369,6 +375,30 @@ int main(int argc, char *argv[])
     }
     std::printf("tight loop of %d steps: allocations per step: five moves %.1f, one paint %.1f\n", steps,
                 double(moveAllocs) / steps, double(showAllocs) / steps);
+    // What the X server shows as pauses begin, every seventh step of one spin: each reel window
+    // as its colour with its strip over it at the strip's place.
+    int checked = 0, wrong = 0, step = 0;
+    frames->onPause = [&] {
+        if (++step % 7 != 0)
+            return;
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+        for (int r = 1; r <= 5; ++r) {
+            QWidget *reelWindow = g.d.Picture[r];
+            QImage expected(reelWindow->size(), QImage::Format_RGB32);
+            expected.fill(reelWindow->palette().color(QPalette::Window));
+            QPainter p(&expected);
+            p.drawPixmap(g.d.reel[r]->pos(), g.d.reel[r]->pixmap());
+            p.end();
+            const QRect at(reelWindow->mapTo(&window, QPoint()), reelWindow->size());
+            ++checked;
+            if (shown.copy(at).convertToFormat(QImage::Format_RGB32) != expected)
+                ++wrong;
+        }
+    };
+    playSpin();
+    frames->onPause = nullptr;
+    std::printf("reel windows as the X server shows them when a pause begins: %d checked, %d wrong\n", checked,
+                wrong);
     if (qEnvironmentVariableIsSet("REELFRAME_SHOT"))
         QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("REELFRAME_SHOT"));
     std::printf("reel frames at reel speed %d on %s: %d rounds of %d spins, %ld frames, pauses %s\n", speed,
@@ -387,5 +417,5 @@ int main(int argc, char *argv[])
                 double(game.serverNs) / (blit.clientNs + blit.serverNs));
     std::printf("speed %d: heap allocations per reel frame: %.1f\n", speed, double(game.allocs) / game.frames);
     std::fflush(stdout);
-    std::_Exit(ratio <= 3.0 ? 0 : 1);
+    std::_Exit(ratio <= 3.0 && wrong == 0 ? 0 : 1);
 }
