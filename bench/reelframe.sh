@@ -12,13 +12,13 @@ ROUNDS=${3:-3}
 shift $(($# < 3 ? $# : 3))
 SPEEDS=${*:-10 1}
 WORK=$(mktemp -d)
-n=70
-while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-export DISPLAY=:$n QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$WORK
-# room beside the game's window for the floor's own window
-Xvfb $DISPLAY -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+# a private Xvfb on a display it picks itself, with room beside the game's window for the
+# floor's own window
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
+for _ in $(seq 500); do [ -s "$WORK/display" ] && break; sleep 0.01; done
+export DISPLAY=:$(head -n 1 "$WORK/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$WORK
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0

@@ -13,11 +13,10 @@
 // "paced": the pauses sleep their length as in a game (each frame then starts from cold caches),
 // and the floor sleeps the same pauses between its frames.
 //   Target: (game + X server) per frame at most 3 times (client + X server) of the floor.
+#include "benchservices.h"
 #include "packs/resources.h"
 #include "platform/gametimer.h"
-#include "platform/realservices.h"
 #include "program/quolvane.h"
-#include "spin/geometry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -171,31 +170,6 @@ public:
     long frameAllocs = 0;
 };
 
-class ListedStops : public Draws {
-public:
-    int draw(int n) override
-    {
-        static const int stops[] = {18, 14, 22, 3, 9, 5, 8, 1, 4, 9, 10, 2, 7, 12, 3, 20, 16, 6, 11, 13};
-        if (n != kStops)
-            return 1; // the one-in-five draw lets every win stand: one animation a spin
-        return stops[m_next++ % (sizeof stops / sizeof stops[0])];
-    }
-
-private:
-    unsigned m_next = 0;
-};
-
-class FixedScreen : public ScreenMode {
-public:
-    int logicalDpi() override { return 96; }
-    void changeMode(int, int) override {}
-};
-
-class ExitEnder : public Ender {
-public:
-    [[noreturn]] void endProgram() override { std::_Exit(0); }
-};
-
 struct Cost {
     qint64 clientNs = 0, serverNs = 0;
     long frames = 0, allocs = 0;
@@ -286,14 +260,7 @@ int main(int argc, char *argv[])
     auto pacing = std::make_unique<FramePacing>();
     FramePacing *frames = pacing.get();
     frames->paced = paced;
-    svc.pacing = std::move(pacing);
-    svc.draws = std::make_unique<ListedStops>();
-    svc.sound = std::make_unique<SilentSound>();
-    svc.screen = std::make_unique<FixedScreen>();
-    svc.messages = std::make_unique<QtMessageBoxes>();
-    svc.settings = std::make_unique<IniSettingsStore>();
-    svc.shell = std::make_unique<DesktopShell>();
-    svc.ender = std::make_unique<ExitEnder>();
+    setBenchServices(svc, std::move(pacing));
 
     quolvane window(svc);
     window.Form_Load();
@@ -359,6 +326,23 @@ int main(int argc, char *argv[])
         blit.allocs += g_allocs - a1;
     }
 
+    if (qEnvironmentVariableIsSet("REELFRAME_SHOT"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("REELFRAME_SHOT"));
+    std::printf("reel frames at reel speed %d on %s: %d rounds of %d spins, %ld frames, pauses %s\n", speed,
+                qPrintable(QGuiApplication::platformName()), rounds, spins, game.frames,
+                paced ? "sleeping" : "not sleeping");
+    std::printf("%-28s %10s %10s %10s %12s\n", "per frame", "client ms", "X ms", "total ms", "allocations");
+    auto row = [](const char *name, const Cost &c) {
+        std::printf("%-28s %10.4f %10.4f %10.4f %12.1f\n", name, c.clientNs / 1e6 / c.frames,
+                    c.serverNs / 1e6 / c.frames, c.perFrameMs(), double(c.allocs) / c.frames);
+    };
+    row("game (reel frame)", game);
+    row("floor (5 strips, MIT-SHM)", blit);
+    const double ratio = blit.perFrameMs() > 0 ? game.perFrameMs() / blit.perFrameMs() : 0;
+    std::printf("speed %d: reel frame / blit floor: %.2f (target: at most 3); game alone %.2f, X server alone %.2f\n",
+                speed, ratio, double(game.clientNs) / (blit.clientNs + blit.serverNs),
+                double(game.serverNs) / (blit.clientNs + blit.serverNs));
+    std::printf("speed %d: heap allocations per reel frame: %.1f\n", speed, double(game.allocs) / game.frames);
     // The two halves of a frame alone, in a tight loop of steps: the five moves, then the paint.
     long moveAllocs = 0, showAllocs = 0;
     const int steps = 2000;
@@ -399,23 +383,6 @@ int main(int argc, char *argv[])
     frames->onPause = nullptr;
     std::printf("reel windows as the X server shows them when a pause begins: %d checked, %d wrong\n", checked,
                 wrong);
-    if (qEnvironmentVariableIsSet("REELFRAME_SHOT"))
-        QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("REELFRAME_SHOT"));
-    std::printf("reel frames at reel speed %d on %s: %d rounds of %d spins, %ld frames, pauses %s\n", speed,
-                qPrintable(QGuiApplication::platformName()), rounds, spins, game.frames,
-                paced ? "sleeping" : "not sleeping");
-    std::printf("%-28s %10s %10s %10s %12s\n", "per frame", "client ms", "X ms", "total ms", "allocations");
-    auto row = [](const char *name, const Cost &c) {
-        std::printf("%-28s %10.4f %10.4f %10.4f %12.1f\n", name, c.clientNs / 1e6 / c.frames,
-                    c.serverNs / 1e6 / c.frames, c.perFrameMs(), double(c.allocs) / c.frames);
-    };
-    row("game (reel frame)", game);
-    row("floor (5 strips, MIT-SHM)", blit);
-    const double ratio = blit.perFrameMs() > 0 ? game.perFrameMs() / blit.perFrameMs() : 0;
-    std::printf("speed %d: reel frame / blit floor: %.2f (target: at most 3); game alone %.2f, X server alone %.2f\n",
-                speed, ratio, double(game.clientNs) / (blit.clientNs + blit.serverNs),
-                double(game.serverNs) / (blit.clientNs + blit.serverNs));
-    std::printf("speed %d: heap allocations per reel frame: %.1f\n", speed, double(game.allocs) / game.frames);
     std::fflush(stdout);
     std::_Exit(ratio <= 3.0 && wrong == 0 ? 0 : 1);
 }
