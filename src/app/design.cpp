@@ -114,6 +114,9 @@ void buildDesign(Design &d, QMainWindow *w)
         d.Picture[r] = win;
         const QString strip = QStringLiteral("reel%1").arg(r);
         d.reel[r] = picture(win, strip, 0, r == 1 ? 0 : -45, 1500, 43500, art(strip.toLatin1().constData()));
+        // The strip's picture is opaque and fills it: its window is filled only where no strip
+        // covers it, and a moved strip's pixels are shifted rather than drawn again.
+        d.reel[r]->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     for (int cell = 1; cell <= 15; ++cell) {
         const int r = (cell - 1) / 3 + 1, k = (cell - 1) % 3;

@@ -70,6 +70,12 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
     setStyle(style);
 }
 
+void drawPendingNow(QWidget *w)
+{
+    // A change waiting to be drawn has posted the window one update request: deliver it alone.
+    QCoreApplication::sendPostedEvents(w->window(), QEvent::UpdateRequest);
+}
+
 void setLabelAlignment(QLabel *label, Qt::Alignment horizontal)
 {
     label->setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);

@@ -44,6 +44,10 @@ public:
     void select() { setChecked(true); emit clicked(true); }
 };
 
+// Draws now what waits to be drawn in w's window (controls moved or changed since its last
+// paint): one paint pass and one flush. No other event runs; with nothing waiting, nothing is drawn.
+void drawPendingNow(QWidget *w);
+
 // Labels of the designs draw their text from the label's top edge; the design's alignment
 // only places it left, centred or right.
 void setLabelAlignment(QLabel *label, Qt::Alignment horizontal);

@@ -31,12 +31,22 @@ qint16 &SpinCycle::wildFlag(int reel)
 
 bool SpinCycle::isHeld(int reel) { return reel >= 2 && reel <= 4 && heldFlag(reel) > 0; }
 
-// The strip shows its new place at once: no events run while the reels turn.
+// A step's moves only place the strips; the step is drawn once, before its pause: no events
+// run while the reels turn, so nothing else would draw it.
 void SpinCycle::moveReel(int reel, qint32 top)
 {
-    QLabel *strip = g.d.reel[reel];
-    strip->move(0, px(top));
-    strip->repaint();
+    g.d.reel[reel]->move(0, px(top));
+}
+
+void SpinCycle::showReels()
+{
+    drawPendingNow(g.d.client);
+}
+
+void SpinCycle::reelPause(int ms)
+{
+    showReels();
+    g.pause(ms);
 }
 
 // ------------------------------------------------------------------ line buttons
@@ -347,7 +357,7 @@ void SpinCycle::animatereels()
                 moveReel(k, pos);
         }
         moveReel(5, pos);
-        g.pause(speed + phasePause[1]);
+        reelPause(speed + phasePause[1]);
     }
     qint32 settled = s.reeltop[1] + 600; // where the previous reel waits to slide up from
     if (basegame)
@@ -372,7 +382,7 @@ void SpinCycle::animatereels()
                 for (int j = k + 1; j <= 5; ++j)
                     if (!isHeld(j))
                         moveReel(j, pos);
-                g.pause(speed + phasePause[k]);
+                reelPause(speed + phasePause[k]);
             }
         }
         settled = s.reeltop[k] + 600;
@@ -386,7 +396,7 @@ void SpinCycle::animatereels()
     // Reel 5 slides up to its stop.
     for (int off = 0; off <= 600; off += 50) {
         moveReel(5, settled - off);
-        g.pause(speed + 9);
+        reelPause(speed + 9);
     }
 }
 

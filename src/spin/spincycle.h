@@ -23,6 +23,11 @@ public:
     void spinreel5();
     void spinbusiness();
 
+    // A reel frame in two halves: moveReel puts a strip at its new Top (nothing is drawn yet),
+    // showReels draws what the step's moves changed, in one paint of the window.
+    void moveReel(int reel, qint32 top);
+    void showReels();
+
 private:
     void spinreel(int reel);   // one reel procedure (draw, rows, resting Top)
     void animatereels();       // second half of the settlement: the reels roll to rest
@@ -32,7 +37,7 @@ private:
     qint16 &heldFlag(int reel);   // reel2held..reel4held (reels 2 to 4 only)
     qint16 &wildFlag(int reel);   // reel2wild..reel4wild (reels 2 to 4 only)
     bool isHeld(int reel);        // reels 1 and 5 are never held
-    void moveReel(int reel, qint32 top);
+    void reelPause(int ms);       // the step's reels shown, then its pause
 
     Game &g;
     FreeSpinSeries &fs;
