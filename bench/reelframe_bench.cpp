@@ -236,11 +236,7 @@ public:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    initGameResources();
+    BenchApp bench(argc, argv);
     const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
     const int speed = argc > 2 ? std::atoi(argv[2]) : 10;
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
@@ -250,7 +246,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "XVFB_PID must name the X server's process\n");
         return 2;
     }
-    auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+    auto *x11 = bench.app.nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) {
         std::fprintf(stderr, "needs the xcb platform\n");
         return 2;
@@ -278,15 +274,7 @@ int main(int argc, char *argv[])
     }
     Display *gameDpy = x11->display();
 
-    auto playSpin = [&] {
-        g.rec.bank = 1000000;
-        window.spin.play_Click(1);
-        g.s.freespinsawarded = g.s.freespinsdone = g.s.arrowcount = 0;
-        for (GameTimer *t : {g.d.Timer1, g.d.Timerscatters, g.d.Timer4, g.d.timerwild, g.d.Timerwincounter,
-                             g.d.timerarrow, g.d.Timerrespin})
-            t->setEnabled(false);
-        QCoreApplication::processEvents();
-    };
+    auto playSpin = [&] { playBaseSpin(window); };
     playSpin(); // warm: the first spin's cold paths are spin.sh's business, not a frame's cost
     XSync(gameDpy, False);
 

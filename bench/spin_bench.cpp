@@ -6,6 +6,7 @@
 // are: the share of frame gaps over 1.5 times their pause, and how short the shortest are.
 //
 //   spin_bench [spins] [reel speed]      (default 20 spins at reel speed 1)
+#include "benchservices.h"
 #include "packs/resources.h"
 #include "platform/gametimer.h"
 #include "platform/realservices.h"
@@ -71,56 +72,18 @@ public:
     std::vector<Animation> animations;
 };
 
-// Reel stops from a fixed list, in turn; every other draw (the one-in-five draw that lets a
-// win stand) answers 1, so every spin is settled and animated exactly once.
-class ListedStops : public Draws {
-public:
-    int draw(int n) override
-    {
-        static const int stops[] = {18, 14, 22, 3, 9, 5, 8, 1, 4, 9, 10, 2, 7, 12, 3, 20, 16, 6, 11, 13};
-        if (n != kStops)
-            return 1;
-        return stops[m_next++ % (sizeof stops / sizeof stops[0])];
-    }
-
-private:
-    unsigned m_next = 0;
-};
-
-class FixedScreen : public ScreenMode {
-public:
-    int logicalDpi() override { return 96; }
-    void changeMode(int, int) override {}
-};
-
-class ExitEnder : public Ender {
-public:
-    [[noreturn]] void endProgram() override { std::_Exit(0); }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    initGameResources();
+    BenchApp bench(argc, argv);
     const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int speed = argc > 2 ? std::atoi(argv[2]) : 1;
 
     Services svc;
     auto pacing = std::make_unique<TimedPacing>();
     TimedPacing *timed = pacing.get();
-    svc.pacing = std::move(pacing);
-    svc.draws = std::make_unique<ListedStops>();
-    svc.sound = std::make_unique<SilentSound>();
-    svc.screen = std::make_unique<FixedScreen>();
-    svc.messages = std::make_unique<QtMessageBoxes>();
-    svc.settings = std::make_unique<IniSettingsStore>();
-    svc.shell = std::make_unique<DesktopShell>();
-    svc.ender = std::make_unique<ExitEnder>();
+    setBenchServices(svc, std::move(pacing));
 
     quolvane window(svc);
     window.Form_Load();
@@ -135,16 +98,9 @@ int main(int argc, char *argv[])
     timed->clock.start();
 
     for (int i = 0; i < spins; ++i) {
-        g.rec.bank = 1000000;
-        window.spin.play_Click(1);
+        playBaseSpin(window); // base-game spins only: no series, no presentation in between
         if (timed->inAnimation)
             timed->finish();
-        // the bench plays base-game spins only: no series, no presentation in between
-        g.s.freespinsawarded = g.s.freespinsdone = g.s.arrowcount = 0;
-        for (GameTimer *t : {g.d.Timer1, g.d.Timerscatters, g.d.Timer4, g.d.timerwild, g.d.Timerwincounter,
-                             g.d.timerarrow, g.d.Timerrespin})
-            t->setEnabled(false);
-        QCoreApplication::processEvents();
     }
 
     std::printf("reel animation at reel speed %d on %s, %d spins\n", speed,
