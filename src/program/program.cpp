@@ -4,6 +4,7 @@
 #include "platform/endsignals.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 void closeOnEndSignals(quolvane &window)
 {
@@ -20,6 +21,10 @@ int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &a
 {
     QApplication app(argc, argv); // the toolkit's own options only (-platform, -display)
     QApplication::setQuitOnLastWindowClosed(false); // the main window hides while other windows show
+    // The raster engine hands large clipped fills (the main surface's picture around the reels)
+    // to the global thread pool, which would start a thread per core for the first paint, each
+    // with its own event dispatcher and heap: one helper thread does the same work for this window.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     initGameResources();
     Services services = Services::real();
     if (adjust)
