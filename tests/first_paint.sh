@@ -3,6 +3,8 @@
 # Qt Multimedia nor Qt Network nor PulseAudio to start (the 23 shared objects they bring cost
 # time and memory before the first paint), and the program, started headless, has none of them
 # mapped when its window is first painted, and maps them afterwards, once the back-end is loaded.
+# Nor is any image plug-in loaded before that paint: every picture the window shows is the
+# game's own, and Qt would load them all (with Qt SVG and the JPEG library) to read one file.
 # Usage: first_paint.sh path/to/quolvane path/to/quolvane_e2e
 set -u
 GAME=$1
@@ -33,6 +35,9 @@ elif ! grep -q libQt6Widgets "$WORK/maps"; then
 else
     early=$(grep -oE "($LATE)[^ ]*" "$WORK/maps" | sort -u | tr '\n' ' ')
     [ -z "$early" ] && ok "at the first paint none of them is mapped" || bad "mapped at the first paint: $early"
+    plugins=$(grep -oE '(imageformats/|libQt6Svg)[^ ]*' "$WORK/maps" | sort -u | tr '\n' ' ')
+    [ -z "$plugins" ] && ok "no image plug-in is loaded before the first paint" \
+        || bad "loaded before the first paint: $plugins"
     for _ in $(seq 2000); do grep -qE 'libQt6Multimedia' /proc/$PID/maps 2>/dev/null && break; sleep 0.01; done
     grep -qE 'libQt6Multimedia' /proc/$PID/maps 2>/dev/null && ok "the sound back-end is loaded after the first paint" \
         || bad "the sound back-end was never loaded"

@@ -48,19 +48,58 @@ void PictureButton::keyPressEvent(QKeyEvent *e) { e->ignore(); }
 void PictureButton::keyReleaseEvent(QKeyEvent *e) { e->ignore(); }
 
 namespace {
+// The style the application's own style stands on (the application's is a proxy of it).
+QString baseStyleName()
+{
+    QStyle *style = QApplication::style();
+    if (auto *proxy = qobject_cast<QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
+// The platform's style, with one picture of the game's own: the icon of a menu bar's overflow
+// button, which shows only when a menu bar is narrower than its items (the game's never is).
+// The style would read that icon from a picture file, and finding a file's picture format
+// loads every image plug-in installed (gif, ico, jpeg, svg, with Qt SVG and the JPEG library):
+// 4-6 ms on the way to the first paint. The chevrons are drawn here instead.
+class ApplicationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        QPixmap chevrons(10, 10);
+        chevrons.fill(Qt::transparent);
+        QPainter p(&chevrons);
+        p.setPen(QPen(widget ? widget->palette().color(QPalette::ButtonText) : QColor(Qt::black), 1));
+        for (int x : {1, 5}) {
+            p.drawLine(x, 2, x + 3, 5);
+            p.drawLine(x + 3, 5, x, 8);
+        }
+        return QIcon(chevrons);
+    }
+};
+
 // The application's style with the option buttons' caption 3 pixels from the indicator, so
 // the reel speed digits fit their 25-pixel buttons and a 12-character name its slot button.
-class OptionButtonStyle : public QProxyStyle {
+class OptionButtonStyle : public ApplicationStyle {
 public:
-    OptionButtonStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
+    OptionButtonStyle() : ApplicationStyle(baseStyleName()) { setParent(qApp); }
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_RadioButtonLabelSpacing)
             return 3;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return ApplicationStyle::pixelMetric(metric, option, widget);
     }
 };
 } // namespace
+
+void installApplicationStyle()
+{
+    if (!dynamic_cast<ApplicationStyle *>(QApplication::style()))
+        QApplication::setStyle(new ApplicationStyle(baseStyleName()));
+}
 
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {

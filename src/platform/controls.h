@@ -44,6 +44,10 @@ public:
     void select() { setChecked(true); emit clicked(true); }
 };
 
+// Makes the application's style the platform's own with the game's pictures where the
+// platform's would be read from files (before any window of the game is built).
+void installApplicationStyle();
+
 // Draws now what waits to be drawn in w's window (controls moved or changed since its last
 // paint): one paint pass and one flush. No other event runs; with nothing waiting, nothing is drawn.
 void drawPendingNow(QWidget *w);

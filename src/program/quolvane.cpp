@@ -23,6 +23,7 @@ quolvane::quolvane(Services &services, QWidget *parent)
     setObjectName(QStringLiteral("quolvane"));
     initGameResources();
     installFontSubstitutes();
+    installApplicationStyle();
     g.main = this;
     activateWhenShown(this); // back from the other windows, the keys reach the game at once
     buildDesign(g.d, this);
