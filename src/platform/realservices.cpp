@@ -17,7 +17,8 @@
 #include <cstdlib>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
 
 // ---------------------------------------------------------------- pacing
 RealPacing::RealPacing() : RealPacing(std::make_unique<SteadyPauseClock>()) {}
@@ -64,11 +65,20 @@ int RealDraws::draw(int n)
 }
 
 // ---------------------------------------------------------------- screen
-RealScreen::~RealScreen()
+namespace {
+// The X connection of the application's windows (none off X): the screen's mode changes on it,
+// so a change is in place before any window request that follows it, with no connection of its own.
+xcb_connection_t *windowConnection(xcb_window_t *root)
 {
-    if (m_display)
-        XCloseDisplay(static_cast<Display *>(m_display));
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr; // Wayland, offscreen: nothing to switch
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !x11->display())
+        return nullptr;
+    *root = xcb_window_t(DefaultRootWindow(x11->display()));
+    return x11->connection();
 }
+} // namespace
 
 int RealScreen::logicalDpi()
 {
@@ -81,21 +91,16 @@ int RealScreen::logicalDpi()
 
 void RealScreen::changeMode(int width, int height)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return; // Wayland, offscreen: nothing to switch
-    if (!m_display)
-        m_display = XOpenDisplay(nullptr);
-    Display *dpy = static_cast<Display *>(m_display);
-    if (!dpy)
+    xcb_window_t root = 0;
+    xcb_connection_t *c = windowConnection(&root);
+    if (!c)
         return;
-    Window root = DefaultRootWindow(dpy);
-    XRRScreenConfiguration *conf = XRRGetScreenInfo(dpy, root);
-    if (!conf)
-        return;
-    Rotation rotation = 0;
-    const SizeID current = XRRConfigCurrentConfiguration(conf, &rotation);
-    int nsizes = 0;
-    XRRScreenSize *sizes = XRRConfigSizes(conf, &nsizes);
+    xcb_randr_get_screen_info_reply_t *info =
+        xcb_randr_get_screen_info_reply(c, xcb_randr_get_screen_info(c, root), nullptr);
+    if (!info)
+        return; // no RandR on this display
+    const xcb_randr_screen_size_t *sizes = xcb_randr_get_screen_info_sizes(info);
+    const int nsizes = xcb_randr_get_screen_info_sizes_length(info);
     int target = -1;
     if (width == 0 && height == 0) {
         target = m_originalSize; // the mode found before the first change
@@ -106,22 +111,27 @@ void RealScreen::changeMode(int width, int height)
     }
     if (target >= 0 && target < nsizes) {
         if (m_originalSize < 0) {
-            m_originalSize = current;
-            m_originalRotation = rotation;
+            m_originalSize = info->sizeID;
+            m_originalRotation = info->rotation;
         }
-        if (target != current)
-            XRRSetScreenConfig(dpy, conf, root, SizeID(target),
-                               width == 0 && height == 0 ? Rotation(m_originalRotation) : rotation,
-                               CurrentTime);
+        if (target != info->sizeID) {
+            const uint16_t rotation = width == 0 && height == 0 ? m_originalRotation : info->rotation;
+            // the reply: the change is made when this returns
+            free(xcb_randr_set_screen_config_reply(
+                c,
+                xcb_randr_set_screen_config(c, root, XCB_CURRENT_TIME, info->config_timestamp,
+                                            uint16_t(target), rotation, 0),
+                nullptr));
+        }
     }
-    XRRFreeScreenConfigInfo(conf);
-    XSync(dpy, False);
+    free(info);
 }
 
 void RealScreen::flush()
 {
-    if (m_display)
-        XSync(static_cast<Display *>(m_display), False);
+    xcb_window_t root = 0;
+    if (xcb_connection_t *c = windowConnection(&root))
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // all sent is done
 }
 
 // ---------------------------------------------------------------- message boxes

@@ -33,12 +33,10 @@ private:
 
 class RealScreen : public ScreenMode {
 public:
-    ~RealScreen() override;
     int logicalDpi() override;
     void changeMode(int width, int height) override;
-    void flush();
+    void flush(); // returns once the X server has done all the application has sent
 private:
-    void *m_display = nullptr; // our own X connection, opened at the first change
     int m_originalSize = -1;
     unsigned short m_originalRotation = 1;
 };

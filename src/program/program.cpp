@@ -2,6 +2,7 @@
 #include "program/quolvane.h"
 #include "packs/resources.h"
 #include "platform/endsignals.h"
+#include "platform/fontconfiguration.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -20,6 +21,7 @@ void closeOnEndSignals(quolvane &window)
 int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &adjust)
 {
     QApplication app(argc, argv); // the toolkit's own options only (-platform, -display)
+    const FontConfigurationLoad fonts; // beside the window's making, done before it shows
     QApplication::setQuitOnLastWindowClosed(false); // the main window hides while other windows show
     // The raster engine hands large clipped fills (the main surface's picture around the reels)
     // to the global thread pool, which would start a thread per core for the first paint, each
