@@ -6,7 +6,6 @@
 #include "platform/gametimer.h"
 #include "platform/twips.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -22,6 +21,18 @@ void offer(Rig &rig, qint32 bank, qint32 spinwin, qint32 takenwin = 0, qint32 to
     rig.d().doublebutton->setEnabled(true);
     rig.g().refreshcreditmeters();
 }
+
+// Counts the paint events a widget gets while it lives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 void enter(Rig &rig) { rig.d().doublebutton->setValue(1); }
 
@@ -437,13 +448,14 @@ void TestGamble::colourPickAboveHalfTheRange()
     QCOMPARE(d.risklab->text(), QStringLiteral("At Risk  1200000000"));
     QCOMPARE(d.lblblackred->text(), QStringLiteral("Black/Red Win = 1200000000"));
 
-    // above half the range: the amount stays, the rest of the win steps run
+    // above half the range: the amount stays, the rest of the win steps run; the WIN picture
+    // slides down in 4791 moves and is drawn where it ends, not at every step
+    QVERIFY(QTest::qWaitForWindowExposed(rig.w.get()));
     d.gamblewin->hide();
     rig.sound->played.clear();
-    QElapsedTimer clock;
-    clock.start();
+    PaintCount paints(d.gamblewin);
     press(rig, QStringLiteral("red"));
-    QVERIFY2(clock.elapsed() < 2000, "the WIN slide must not repaint per step");
+    QCOMPARE(paints.count, 0); // nothing runs the event loop during the press
     QCOMPARE(rig.s().atrisk, 1200000000);
     QCOMPARE(d.risklab->text(), QStringLiteral("At Risk  1200000000"));
     QCOMPARE(rig.soundNames(), (QStringList{QStringLiteral("clicksound"), QStringLiteral("wave108")}));
