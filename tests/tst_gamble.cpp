@@ -22,18 +22,6 @@ void offer(Rig &rig, qint32 bank, qint32 spinwin, qint32 takenwin = 0, qint32 to
     rig.g().refreshcreditmeters();
 }
 
-// Counts the paint events a widget gets while it lives.
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
-
 void enter(Rig &rig) { rig.d().doublebutton->setValue(1); }
 
 // Presses one of the six pick buttons: "red", "black", "suit1".."suit4".
@@ -453,7 +441,7 @@ void TestGamble::colourPickAboveHalfTheRange()
     QVERIFY(QTest::qWaitForWindowExposed(rig.w.get()));
     d.gamblewin->hide();
     rig.sound->played.clear();
-    PaintCount paints(d.gamblewin);
+    EventCount paints(d.gamblewin, QEvent::Paint);
     press(rig, QStringLiteral("red"));
     QCOMPARE(paints.count, 0); // nothing runs the event loop during the press
     QCOMPARE(rig.s().atrisk, 1200000000);

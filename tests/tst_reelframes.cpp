@@ -9,19 +9,6 @@
 
 namespace {
 
-// Counts the window's paint passes (each one ends in a flush of the window's backing store).
-class PaintPasses : public QObject {
-public:
-    explicit PaintPasses(QWidget *window) { window->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::UpdateRequest)
-            ++passes;
-        return false;
-    }
-    int passes = 0;
-};
-
 // What reel window r shows: its colour, the strip over it at the strip's place.
 QImage expectedReel(Design &d, int r)
 {
@@ -96,13 +83,13 @@ void TestReelFrames::eachStepIsOnePaintPass()
         pressBet(rig, 1, before);
         QCoreApplication::processEvents();
     }
-    PaintPasses counter(rig.w.get());
+    EventCount counter(rig.w.get(), QEvent::UpdateRequest); // a paint pass, ending in a flush
     QList<int> passes;       // paint passes of each step, up to its pause
     QList<int> stepsWrong;   // steps whose pause began with a reel not yet shown at its place
-    rig.pacing->onDoEvents = [&] { counter.passes = 0; }; // a step counts from the last events
+    rig.pacing->onDoEvents = [&] { counter.count = 0; }; // a step counts from the last events
     rig.pacing->onPause = [&](int) {
-        passes.append(counter.passes);
-        counter.passes = 0;
+        passes.append(counter.count);
+        counter.count = 0;
         if (!wrongReels(rig).isEmpty())
             stepsWrong.append(passes.size());
     };

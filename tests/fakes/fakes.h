@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "program/quolvane.h"
 
+#include <QEvent>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -125,6 +126,22 @@ public:
 
 // A player record as one comparable line (without its slot).
 QString describeRecord(const PlayerRecord &r);
+
+// Counts the events of one type (paints, update requests) that an object gets while this lives.
+class EventCount : public QObject {
+public:
+    EventCount(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_type)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QEvent::Type m_type;
+};
 
 // The main window built with fakes. Pointers to the fakes stay valid for the rig's life.
 struct Rig {
