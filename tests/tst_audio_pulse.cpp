@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -385,6 +386,44 @@ private slots:
         QVERIFY2(last - at + 1 >= 50, qPrintable(QStringLiteral("heard for %1 ms only: %2").arg((last - at + 1) * 50).arg(rec)));
         const int gap = longestSilence(got, at, last);
         QVERIFY2(gap < kGap, qPrintable(QStringLiteral("a %1 ms gap: %2").arg(gap * 50).arg(rec)));
+    }
+
+    // Hundreds of sounds played back to back, 0 to 5 ms apart, one-shots and loops mixed, as
+    // fast clicks do: each cuts the one before, and the game lives through it. The last one,
+    // a one-shot, is heard whole, and then all is quiet: no loop of the burst runs on.
+    void hundredsOfSoundsBackToBack()
+    {
+        const QByteArray last = clip(107);
+        double seconds = 0;
+        QVERIFY(!windowsOfClip(last, &seconds).isEmpty());
+        QList<QByteArray> clips;
+        for (int id = 101; id <= 125; ++id)
+            if (id != 118)
+                clips << clip(id);
+        QVERIFY2(startRecorder(), "the recorder did not connect");
+        AudioOutput out;
+        out.load();
+        out.settle();
+        QRandomGenerator draws(29);
+        for (int k = 0; k < 400; ++k) {
+            out.play(clips.at(int(draws.bounded(clips.size()))), draws.bounded(3) == 0);
+            QThread::usleep(draws.bounded(5001));
+        }
+        const double played = recordingNow();
+        out.play(last, false);
+        bool ended = false;
+        const QList<double> got = sleepThenRecordTheClip(seconds, &ended);
+        const QString rec = describe(got.mid(int(played)));
+        QVERIFY2(ended, qPrintable(QStringLiteral("still sounding long after the last sound; recorded since: %1").arg(rec)));
+        // heard from the last play on (a sound of the burst may still be sounding as it comes)
+        int at = int(played);
+        while (at < got.size() && got[at] <= kSilent)
+            ++at;
+        QVERIFY2(at < got.size(), "nothing was heard after the last play");
+        QVERIFY2(at - played < 20, qPrintable(QStringLiteral("the last sound started %1 ms after play; recorded since: %2")
+                                                  .arg((at - played) * 50).arg(rec)));
+        const QString wrong = wrongWithTheClip(got, at, seconds);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

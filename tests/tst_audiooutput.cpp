@@ -6,6 +6,7 @@
 #include "platform/audiooutput.h"
 
 #include <QDeadlineTimer>
+#include <QSemaphore>
 #include <QWidget>
 #include <QtEndian>
 #include <QtTest>
@@ -205,6 +206,69 @@ private slots:
         QCOMPARE(told.loads.load(), 1);
         out.settle();
         QCOMPARE(told.calls, QStringList{"play a"});
+    }
+
+    // Stopping a sink runs the audio thread's waiting events (Qt's own sink does, as it is
+    // destroyed), so a play that arrives meanwhile is delivered while the back-end is still at
+    // work on the one before. It waits until that is done: the back-end is never entered twice,
+    // and the newest sound is the one that plays in the end.
+    void theBackEndIsNeverEnteredTwice()
+    {
+        struct Nesting {
+            std::atomic<int> depth{0};
+            std::atomic<int> deepest{0};
+            QSemaphore inside, posted; // the handshake that puts a play in the middle of a stop
+            std::atomic<bool> handshake{true};
+            QStringList calls;
+        } n;
+        class StopRunsEvents : public AudioBackend {
+        public:
+            explicit StopRunsEvents(Nesting *n) : m_n(n) {}
+            void play(const QByteArray &, const WaveClip &clip, bool loop) override
+            {
+                Enter e(m_n);
+                stopHere();
+                m_n->calls << QStringLiteral("play %1%2").arg(clip.length).arg(loop ? " loop" : "");
+            }
+            void stop() override
+            {
+                Enter e(m_n);
+                stopHere();
+                m_n->calls << QStringLiteral("stop");
+            }
+
+        private:
+            struct Enter {
+                explicit Enter(Nesting *n) : n(n) { n->deepest = qMax(n->deepest.load(), ++n->depth); }
+                ~Enter() { --n->depth; }
+                Nesting *n;
+            };
+            void stopHere()
+            {
+                if (m_n->handshake.exchange(false)) {
+                    m_n->inside.release();
+                    m_n->posted.acquire(); // the next play is queued now
+                }
+                QCoreApplication::sendPostedEvents(); // as a sink's destructor does
+            }
+            Nesting *m_n;
+        };
+        AudioOutput out([&n] { return std::make_unique<StopRunsEvents>(&n); }, kNever);
+        out.load();
+        out.settle();
+        out.play(wave(100), false);
+        QVERIFY(n.inside.tryAcquire(1, 10000)); // a deadline for a fault only
+        out.play(wave(200), true);              // arrives while the first is being started
+        n.posted.release();
+        out.settle();
+        // and many more back to back: none may enter while another is at work
+        for (int k = 1; k <= 300; ++k)
+            out.play(wave(100 * (k % 7 + 1)), k % 3 == 0);
+        out.play(wave(900), false);
+        out.settle();
+        QCOMPARE(n.deepest.load(), 1);
+        QCOMPARE(n.calls.mid(0, 2), (QStringList{"play 100", "play 200 loop"}));
+        QCOMPARE(n.calls.last(), QStringLiteral("play 900"));
     }
 
     // The module built beside the programs loads from the tests' folder too, and is the one

@@ -96,11 +96,8 @@ public:
     {
         if (request != latest.load())
             return; // a newer sound is already on its way and would cut this one at once
-        if (!m_loaded) {
-            m_waiting = {image, loop}; // it replaces any older one, as it would cut it
-            return;
-        }
-        playNow(image, loop);
+        m_waiting = {image, loop}; // it replaces any older one, as it would cut it
+        playWaiting();
     }
 
     // Runs on the audio thread: loads the back-end once, then starts the sound that waited.
@@ -111,13 +108,35 @@ public:
         m_loaded = true;
         if (m_loader)
             m_backend = m_loader();
-        if (m_waiting) {
-            const auto [image, loop] = std::exchange(m_waiting, std::nullopt).value();
-            playNow(image, loop);
-        }
+        playWaiting();
+    }
+
+    // Runs on the audio thread as the output goes: the back-end is destroyed while nothing
+    // more may start, since destroying a sink runs the thread's waiting events.
+    void close()
+    {
+        m_busy = true;
+        m_waiting.reset();
+        m_backend.reset();
     }
 
 private:
+    // Plays the sound that waits, and any that comes while the back-end is at work, one after
+    // the other. Stopping or replacing a sink runs the audio thread's waiting events (Qt's sink
+    // does as it is destroyed), so a play can be delivered here while the back-end is still at
+    // work on the one before: it only leaves its sound waiting, and this loop plays it next.
+    void playWaiting()
+    {
+        if (m_busy || !m_loaded)
+            return;
+        m_busy = true;
+        while (m_waiting) {
+            const auto [image, loop] = std::exchange(m_waiting, std::nullopt).value();
+            playNow(image, loop);
+        }
+        m_busy = false;
+    }
+
     void playNow(const QByteArray &image, bool loop)
     {
         if (!m_backend)
@@ -132,6 +151,7 @@ private:
     AudioOutput::BackendLoader m_loader;
     std::unique_ptr<AudioBackend> m_backend;
     bool m_loaded = false;
+    bool m_busy = false; // the back-end is at work further up this thread's stack, or closed
     std::optional<std::pair<QByteArray, bool>> m_waiting;
 };
 
@@ -193,6 +213,8 @@ AudioOutput::AudioOutput(BackendLoader loader, int loadAtTheLatestMs) : m_worker
 AudioOutput::~AudioOutput()
 {
     m_firstPaint.reset();
+    AudioWorker *w = m_worker;
+    QMetaObject::invokeMethod(w, [w] { w->close(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

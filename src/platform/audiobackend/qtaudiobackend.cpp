@@ -75,13 +75,16 @@ public:
             stop();
     }
 
+    // Destroying a sink runs this thread's waiting events (Qt 6.4), so the members are cleared
+    // first and the old sink goes before the device it reads from.
     void stop() override
     {
-        if (m_sink) {
-            m_sink->stop();
-            m_sink.reset();
-        }
-        m_device.reset();
+        std::unique_ptr<QAudioSink> sink = std::move(m_sink);
+        std::unique_ptr<ClipDevice> device = std::move(m_device);
+        if (sink)
+            sink->stop();
+        sink.reset();
+        device.reset();
     }
 
 private:
