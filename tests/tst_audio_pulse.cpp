@@ -6,6 +6,7 @@
 // or endless sound. Every process it starts is killed at the end.
 #include "app/soundbank.h"
 #include "packs/resources.h"
+#include "builtmodule.h"
 #include "platform/audiooutput.h"
 #include "platform/realservices.h"
 
@@ -291,7 +292,7 @@ private slots:
         QVERIFY(!want.isEmpty());
         QCOMPARE(longestSilence(want, 0, int(want.size()) - 1), 0); // the clip itself has no pause
         QVERIFY2(startRecorder(), "the recorder did not connect");
-        AudioOutput out;
+        AudioOutput out(loadBuiltAudioBackend);
         out.load(); // no window paints here: the back-end is loaded at once
         out.settle();
         const double played = recordingNow();
@@ -332,7 +333,7 @@ private slots:
         double seconds = 0;
         QVERIFY(!windowsOfClip(img, &seconds).isEmpty());
         QVERIFY2(startRecorder(), "the recorder did not connect");
-        AudioOutput out(loadAudioBackendModule, 24 * 3600 * 1000); // loaded when the test says
+        AudioOutput out(loadBuiltAudioBackend, 24 * 3600 * 1000); // loaded when the test says
         out.play(img, false);
         // a second of recording with the sound waiting for its back-end
         const double played = recordingNow();
@@ -361,7 +362,7 @@ private slots:
     void newSoundCutsTheLoopedOne()
     {
         QVERIFY2(startRecorder(), "the recorder did not connect");
-        AudioOutput out;
+        AudioOutput out(loadBuiltAudioBackend);
         out.load();
         out.play(clip(125), true); // 0.51 s, looped
         // the sleep starts once the loop is heard, so the loop sounds through all of it
@@ -401,7 +402,7 @@ private slots:
             if (id != 118)
                 clips << clip(id);
         QVERIFY2(startRecorder(), "the recorder did not connect");
-        AudioOutput out;
+        AudioOutput out(loadBuiltAudioBackend);
         out.load();
         out.settle();
         QRandomGenerator draws(29);

@@ -3,6 +3,7 @@
 // user-interface thread then blocks); a sound played before it is loaded starts once it is
 // (the newest only, as a newer sound cuts the older anyway); no back-end gives silence. The
 // back-end here is a fake that writes down what it is told; the real module is loaded once.
+#include "builtmodule.h"
 #include "platform/audiooutput.h"
 
 #include <QDeadlineTimer>
@@ -271,11 +272,11 @@ private slots:
         QCOMPARE(n.calls.last(), QStringLiteral("play 900"));
     }
 
-    // The module built beside the programs loads from the tests' folder too, and is the one
-    // this program was built with.
+    // The module built beside the programs loads when its folder is named, and is the one this
+    // program was built with.
     void theModuleLoads()
     {
-        std::unique_ptr<AudioBackend> backend = loadAudioBackendModule();
+        std::unique_ptr<AudioBackend> backend = loadBuiltAudioBackend();
         QVERIFY(backend);
         backend->stop();
     }

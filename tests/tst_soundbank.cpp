@@ -3,6 +3,7 @@
 #include "app/soundbank.h"
 #include "fakes/fakes.h"
 #include "packs/resources.h"
+#include "builtmodule.h"
 #include "platform/audiooutput.h"
 
 #include <QElapsedTimer>
@@ -478,7 +479,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         {
-            AudioOutput out;
+            AudioOutput out(loadBuiltAudioBackend);
             out.load(); // the back-end, at once: no window paints here
             out.play(QByteArray("garbage"), false);
             out.play(QByteArray(), true);

@@ -65,12 +65,8 @@ bool parseWave(const QByteArray &image, WaveClip *clip)
 
 // ---- the back-end module ----------------------------------------------------------------
 
-std::unique_ptr<AudioBackend> loadAudioBackendModule()
+std::unique_ptr<AudioBackend> loadAudioBackendModuleFrom(const QStringList &folders)
 {
-    // the running program's folder, read off the system rather than off the application
-    // object, whose cached path the user-interface thread may be filling in at the same time
-    const QStringList folders = {QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(),
-                                 QStringLiteral(AUDIO_BACKEND_BUILT_IN)};
     for (const QString &folder : folders) {
         QLibrary module(folder + QStringLiteral("/" AUDIO_BACKEND_FILE));
         if (!module.load())
@@ -80,6 +76,16 @@ std::unique_ptr<AudioBackend> loadAudioBackendModule()
             return std::unique_ptr<AudioBackend>(make());
     }
     return nullptr;
+}
+
+std::unique_ptr<AudioBackend> loadAudioBackendModule()
+{
+    // the running program's folder, read off the system rather than off the application
+    // object, whose cached path the user-interface thread may be filling in at the same time
+    const QString beside = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (beside.isEmpty())
+        return nullptr;
+    return loadAudioBackendModuleFrom({beside});
 }
 
 // ---- the audio thread -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/audiobackend.h"
 #include "platform/services.h"
 
+#include <QStringList>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -20,10 +21,12 @@
 // chunk list, a missing chunk, a format other than 8/16-bit PCM, no samples.
 bool parseWave(const QByteArray &image, WaveClip *clip);
 
-// Loads the back-end module: beside the running program first (where the program and its
-// libpacks.so are shipped), then in the folder the build put it in; nullptr when neither
-// loads or the module is not the one this program was built with.
+// Loads the back-end module from beside the running program (where the build puts it, where
+// an installed game keeps it, and where the three files copied together keep it), never from
+// anywhere else; nullptr when it does not load or is not the one this program was built with.
 std::unique_ptr<AudioBackend> loadAudioBackendModule();
+// The same from the first of these folders that holds it (a test names the build's).
+std::unique_ptr<AudioBackend> loadAudioBackendModuleFrom(const QStringList &folders);
 
 class AudioWorker;
 

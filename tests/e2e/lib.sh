@@ -86,3 +86,27 @@ start_game() { # start_game [NAME=VALUE...]: the real program, with extra enviro
     env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
+
+# a private sound server, its own socket and a null sink, and a recorder on the sink's monitor
+# ($WORK/recording.raw: 16-bit mono at 8000 Hz); sets PULSE_SERVER for what starts after it.
+# Adds its clean-up to CLEANUP_MORE; false when the server does not come up.
+start_sound() {
+    mkdir -p "$WORK/pulse"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --log-target=stderr \
+        "--load=module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse/native" \
+        "--load=module-null-sink sink_name=nullsink" >"$WORK/pulse.log" 2>&1 &
+    SOUND_PIDS=$!
+    CLEANUP_MORE="${CLEANUP_MORE:+$CLEANUP_MORE; }kill \$SOUND_PIDS 2>/dev/null"
+    export PULSE_SERVER="unix:$WORK/pulse/native"
+    for _ in $(seq 1000); do pactl info >/dev/null 2>&1 && break; sleep 0.01; done
+    pactl info >/dev/null 2>&1 || { tail -n 3 "$WORK/pulse.log"; return 1; }
+    parecord --raw --latency-msec=20 -d nullsink.monitor --format=s16le --channels=1 --rate=8000 \
+        >"$WORK/recording.raw" 2>"$WORK/parecord.log" &
+    SOUND_PIDS="$SOUND_PIDS $!"
+}
+# the loudest sample recorded since byte $1 of the recording (0 when silent)
+loudest_since() {
+    tail -c +$((${1:-0} + 1)) "$WORK/recording.raw" | od -An -v -td2 -w2 |
+        awk '{v = $1 < 0 ? -$1 : $1; if (v > m) m = v} END {print m + 0}'
+}
+recorded_bytes() { stat -c %s "$WORK/recording.raw" 2>/dev/null || echo 0; }

@@ -9,34 +9,18 @@ set -u
 GAME=$(readlink -f "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/lib.sh"
-need_tools Xvfb xdotool xrandr xwininfo xprop openbox pulseaudio parecord pactl od
+need_tools Xvfb xdotool xrandr xwininfo xprop openbox pulseaudio parecord pactl
 export HOME="$WORK/home"
 mkdir -p "$HOME"
 start_xvfb
 
-# a private sound server: its own socket and a null sink, recorded from its monitor
-PULSE_PID=""
-REC_PID=""
 WM_PID=""
-stop_more() {
-    for p in $REC_PID $PULSE_PID $WM_PID; do kill "$p" 2>/dev/null; done
-}
-CLEANUP_MORE=stop_more
-mkdir -p "$WORK/pulse"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --log-target=stderr \
-    "--load=module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse/native" \
-    "--load=module-null-sink sink_name=nullsink" >"$WORK/pulse.log" 2>&1 &
-PULSE_PID=$!
-export PULSE_SERVER="unix:$WORK/pulse/native"
-for _ in $(seq 1000); do pactl info >/dev/null 2>&1 && break; sleep 0.01; done
-if ! pactl info >/dev/null 2>&1; then
-    bad "the private sound server starts ($(tail -n 3 "$WORK/pulse.log" | tr '\n' ' '))"
+CLEANUP_MORE='kill $WM_PID 2>/dev/null'
+if ! start_sound; then
+    bad "the private sound server starts"
     echo "# $passed passed, $failed failed"
     exit 1
 fi
-parecord --raw --latency-msec=20 -d nullsink.monitor --format=s16le --channels=1 --rate=8000 \
-    >"$WORK/recording.raw" 2>"$WORK/parecord.log" &
-REC_PID=$!
 
 openbox --sm-disable >"$WORK/wm.log" 2>&1 &
 WM_PID=$!
@@ -67,7 +51,7 @@ for _ in $(seq 200); do
 done
 check "the game lives through $presses presses" alive
 # the loudest sample heard: the presses were heard, not only made
-peak=$(od -An -v -td2 -w2 "$WORK/recording.raw" | awk '{v = $1 < 0 ? -$1 : $1; if (v > m) m = v} END {print m + 0}')
+peak=$(loudest_since 0)
 check "the sounds were heard (loudest sample $peak)" test "$peak" -gt 1000
 
 echo "# the close box"
