@@ -1,6 +1,11 @@
 #include "platform/endsignals.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -65,4 +70,60 @@ void EndSignals::readPending()
     while (::read(pairFds[1], bytes, sizeof bytes) > 0) {
     }
     emit requested();
+}
+
+// ------------------------------------------------------------------ closing when free
+CloseWhenFree::CloseWhenFree(QWidget *window) : QObject(window), m_window(window)
+{
+    m_next.setSingleShot(true);
+    m_next.setInterval(0);
+    connect(&m_next, &QTimer::timeout, this, [this] { step(); });
+}
+
+void CloseWhenFree::request()
+{
+    if (!m_next.isActive())
+        step();
+}
+
+void CloseWhenFree::step()
+{
+    // a box answered from inside its own loop: the handler that opened it goes on only once
+    // that loop has ended (or the box is gone)
+    if (m_answered && QThread::currentThread()->loopLevel() >= m_answeredLoop) {
+        m_next.start();
+        return;
+    }
+    m_answered = nullptr;
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close(); // as a click elsewhere does
+        m_next.start();
+        return;
+    }
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &escape);
+        if (box->isVisible()) { // a box with no answer for Escape takes its default one
+            if (auto *dialog = qobject_cast<QDialog *>(box))
+                dialog->accept();
+            else
+                box->close();
+        }
+        m_answered = box;
+        m_answeredLoop = QThread::currentThread()->loopLevel();
+        m_next.start();
+        return;
+    }
+    if (m_window->isHidden()) {
+        // a window shown in this one's place (which shows it again when closed)
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            if (w != m_window && w->isVisible() && w->windowType() != Qt::ToolTip) {
+                w->close();
+                m_next.start();
+                return;
+            }
+        }
+    }
+    m_window->close();
 }

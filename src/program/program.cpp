@@ -10,12 +10,8 @@
 void closeOnEndSignals(quolvane &window)
 {
     auto *watcher = new EndSignals(&window);
-    QObject::connect(watcher, &EndSignals::requested, &window, [&window] {
-        if (window.g.screendpi != 96)
-            window.g.svc.ender->endProgram(); // the large-fonts box is up: the game never started
-        else
-            window.close();
-    });
+    auto *close = new CloseWhenFree(&window);
+    QObject::connect(watcher, &EndSignals::requested, close, &CloseWhenFree::request);
 }
 
 int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &adjust)

@@ -12,7 +12,9 @@ class quolvane;
 int runQuolvane(int &argc, char **argv, const std::function<void(Services &)> &adjust = {});
 
 // From now on SIGTERM, SIGINT and SIGHUP close the main window as its close box does, where
-// events next run (within a spin, once the reels have stopped): the record saved, the display
-// put back, the end. Signals that come while one waits add nothing. If the screen check has
-// refused the start, nothing was changed or loaded: the program ends at once.
+// events next run and its close box could have been used (within a spin, once the reels have
+// stopped): the record saved, the display put back, the end. A message box up is answered first
+// as Escape answers it and its handler runs to its end (the large-fonts box's ends the program
+// with nothing changed or loaded); a window shown in the main window's place is closed first with
+// its own close. Signals that come while one waits add nothing.
 void closeOnEndSignals(quolvane &window);

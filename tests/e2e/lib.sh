@@ -2,10 +2,20 @@
 # Gives: ok/bad/check and the tally, a private Xvfb on a display of its own with the 800 x 600 and
 # 640 x 480 modes, a private settings store, find_window, geometry, click_twips, start_game, alive,
 # wait_gone and shot.
+# What a failed check leaves: the error output of the game that was running (or had run last) when
+# the check failed, and of every game that left a core, with the core, go to $E2E_KEEP (default:
+# e2e-kept/ in the folder the script runs in, build/tests/ under ctest), into a folder named after
+# the script and its process id; the script says where and shows each kept log's last lines.
 passed=0
 failed=0
+GAMES=0        # games started so far: game N writes $WORK/game.N.log, $WORK/game.log is the last
+KEEP_GAMES=" " # the games whose logs a failed check keeps
 ok()   { echo "ok   - $*"; passed=$((passed + 1)); }
-bad()  { echo "FAIL - $*"; failed=$((failed + 1)); }
+bad()  {
+    echo "FAIL - $*"
+    failed=$((failed + 1))
+    [ "$GAMES" -gt 0 ] && [ "${KEEP_GAMES#* $GAMES }" = "$KEEP_GAMES" ] && KEEP_GAMES="$KEEP_GAMES$GAMES "
+}
 check() { local what=$1; shift; if "$@"; then ok "$what"; else bad "$what"; fi; }
 
 need_tools() {
@@ -24,7 +34,29 @@ cleanup() {
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     [ -n "$CLEANUP_MORE" ] && eval "$CLEANUP_MORE"
     wait 2>/dev/null
+    keep_evidence
     rm -rf "$WORK"
+}
+keep_evidence() {
+    local n dir core
+    for core in "$WORK"/game.*/core*; do # a game that left a core: its log is kept with it
+        [ -f "$core" ] || continue
+        n=${core#"$WORK"/game.}
+        n=${n%%/*}
+        [ "${KEEP_GAMES#* $n }" = "$KEEP_GAMES" ] && KEEP_GAMES="$KEEP_GAMES$n "
+    done
+    [ "$KEEP_GAMES" != " " ] || return 0
+    dir=${E2E_KEEP:-$PWD/e2e-kept}/$(basename "$0" .sh).$$
+    mkdir -p "$dir" || return 0
+    for n in $KEEP_GAMES; do
+        [ -f "$WORK/game.$n.log" ] && cp "$WORK/game.$n.log" "$dir/"
+        for core in "$WORK/game.$n"/core*; do
+            [ -f "$core" ] && cp "$core" "$dir/game.$n.$(basename "$core")"
+        done
+        echo "# game $n's error output, its last lines:"
+        tail -n 15 "$WORK/game.$n.log" 2>/dev/null | sed 's/^/#   /'
+    done
+    echo "# kept in $dir: $(cd "$dir" && echo *)"
 }
 trap cleanup EXIT
 
@@ -55,6 +87,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+export QT_FORCE_STDERR_LOGGING=1 # the game's messages go to its log, whatever the session logs to
 INI="$XDG_CONFIG_HOME/velkaran.ini"
 
 screen_size() { xrandr 2>/dev/null | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
@@ -82,8 +115,13 @@ click_twips() {
     xdotool mousemove --window "$wid" $((tx / 15)) $((MENU_H + ty / 15)) click 1
 }
 
-start_game() { # start_game [NAME=VALUE...]: the real program, with extra environment (any arguments of env)
-    env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
+# start_game [NAME=VALUE...]: the real program, with extra environment (any arguments of env); game
+# N runs in $WORK/game.N, where a core it leaves lands (no limit on a core's size)
+start_game() {
+    GAMES=$((GAMES + 1))
+    mkdir -p "$WORK/game.$GAMES"
+    ln -sfn "game.$GAMES.log" "$WORK/game.log"
+    (ulimit -c unlimited 2>/dev/null; cd "$WORK/game.$GAMES" && exec env "$@" "$GAME") >"$WORK/game.$GAMES.log" 2>&1 &
     GAME_PID=$!
 }
 

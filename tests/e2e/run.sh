@@ -7,7 +7,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/lib.sh"
 need_tools Xvfb xdotool xrandr xwininfo xrdb
 start_xvfb
-export QT_FORCE_STDERR_LOGGING=1 # the game's messages go to game.log, whatever the session logs to
 
 # the window's client geometry: x y width height (of the window including its menu bar)
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }

@@ -1,7 +1,9 @@
 #!/bin/bash
 # End-to-end: a polite kill (SIGTERM, SIGINT, SIGHUP) ends the game as its close box does: the
 # record saved, the display back at the size it had, then the end; while idle at once, during a
-# spin once the reels have stopped, during the gamble at once.
+# spin once the reels have stopped, during the gamble at once. With a message box or a window in
+# the main window's place up, the record is the one saved by answering the box, closing that
+# window and then the main window: the signal answers them first.
 # Usage: signals.sh build/quolvane_e2e      (E2E_DISPLAY=:N picks the display)
 set -u
 GAME=$(readlink -f "$1")
@@ -63,18 +65,75 @@ for sig in TERM INT HUP; do
     fi
 done
 
-echo "# SIGTERM while About is open and the main window hidden"
-if up; then
-    coins 1
-    xdotool mousemove --window "$WID" 20 $((MENU_H / 2)) click 1 # the "about" menu
-    ABOUT=$(find_window "About rirer_quolvane") || ABOUT=""
-    check "About opens" test -n "$ABOUT"
-    kill_game TERM
-    ended "About" 5000
-    check "the record is saved with the coin (bank=20)" stored bank=20
-else
-    bad "the game starts for About"
-fi
+# With a box or a window up: the same game twice from the same store, once answered by hand and
+# closed with &exit (the close box's handler), once ended by SIGTERM; the two stores must match.
+menu() { xdotool mousemove --window "$WID" "$1" $((MENU_H / 2)) click 1; }
+click_in() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; } # twips of a window's client
+key_in() { xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key "$2"; }
+up_box() { # up_box TITLE: the message box is shown
+    BOX=$(find_window "^$1\$") || BOX=""
+    test -n "$BOX"
+}
+answer_box() { key_in "$BOX" Return; for _ in $(seq 300); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0; sleep 0.01; done; return 1; }
+open_quickcredit() { menu 262 && up_box Rirer_Quolvane; }
+answer_quickcredit() { answer_box Rirer_Quolvane; }
+open_options() { menu 197 && OPT=$(find_window "Quolvane Options") && sleep 0.3; }
+close_options() { click_in "$OPT" 6840 4020; } # O.K. Close and save changes
+open_nothingentered() { open_options && key_in "$OPT" Return && up_box Rirer_Quolvane; }
+answer_nothingentered() { answer_box Rirer_Quolvane && close_options; }
+open_about() { menu 20 && ABOUT=$(find_window "About rirer_quolvane") && sleep 0.3; }
+close_about() { key_in "$ABOUT" Return; }
+open_link() { open_about && click_in "$ABOUT" $((2400 + 1357)) $((960 + 166)) && up_box ExecuteLink; }
+answer_link() { answer_box ExecuteLink && close_about; }
+open_pays() { menu 143 && PAYS=$(find_window "QUOLVANE  PAYTABLE") && sleep 0.3; }
+close_pays() { click_in "$PAYS" $((4500 + 1237)) $((5295 + 157)); } # Close Paytable
+exit_game() { # the main window back, then &exit; waits up to 10 s for the end
+    local main
+    main=$(find_window "Current Player") || return 1
+    key_in "$main" alt+e
+    for _ in $(seq 1000); do alive || break; sleep 0.01; done
+    alive && { kill -9 "$GAME_PID" 2>/dev/null; return 1; }
+    wait "$GAME_PID" 2>/dev/null
+    GAME_PID=""
+}
+same_store() { # velkaran.ini as the answered game left it
+    cmp -s "$WORK/answered.ini" "$INI" && return 0
+    diff "$WORK/answered.ini" "$INI" 2>&1 | sed 's/^/#   /'
+    return 1
+}
+# killed_like_answered WHAT OPEN ANSWER [ENV-ARGUMENTS...]: a coin, then OPEN; EXPECT lists lines
+# the store must hold after the kill as well
+killed_like_answered() {
+    local what=$1 open=$2 answer=$3
+    shift 3
+    echo "# SIGTERM while $what is up"
+    rm -f "$WORK/answered.ini"
+    if up "$@" && coins 1 && $open && $answer && exit_game; then
+        cp "$INI" "$WORK/answered.ini"
+    else
+        bad "$what: it opens, is answered by hand, and &exit ends the game"
+        kill_game KILL
+        return
+    fi
+    if up "$@" && coins 1 && $open; then
+        kill_game TERM
+        ended "$what" 5000
+        check "$what: the record is the one answering, closing and &exit save ($(record))" same_store
+        [ -n "${EXPECT:-}" ] && check "$what: $EXPECT" stored $EXPECT
+    else
+        bad "$what: it opens again"
+        kill_game KILL
+    fi
+}
+
+STORE=$'[player1]\nbank=46000\namountinvested=46000' EXPECT="bank=46020 amountinvested=46020" \
+    killed_like_answered "the quick-credit limit box" open_quickcredit answer_quickcredit
+killed_like_answered "the options' 'Nothing Entered' box" open_nothingentered answer_nothingentered
+# no web browser to be found: the link cannot be opened
+killed_like_answered "About's link error box" open_link answer_link PATH=/nonexistent
+killed_like_answered "the options window" open_options close_options
+EXPECT="bank=20" killed_like_answered "About" open_about close_about
+killed_like_answered "the pay table" open_pays close_pays
 
 # stops 18, 14, 22, 3, 9 pay 50 (four K on payline 10); the draw 1 lets the win stand; the card is a heart
 echo "# SIGTERM twice during a spin at the slowest reel speed: the game ends once the reels have stopped"
