@@ -68,14 +68,19 @@ play_moved() {
     folder=$(dirname "$(readlink -f "$program")")
     rm -f "$INI" "$PLANTED_MARK"
     from=$(recorded_bytes)
-    $UNSHARE sh -c 'mount --bind "$1" "$2" && exec "$3"' moved "$WORK/planted" "$BUILD" "$program" \
-        >"$WORK/game.log" 2>&1 &
-    GAME_PID=$!
+    # the game, through a starter that first puts the planted folder in the build folder's place
+    printf '#!/bin/sh\nexec %s sh -c %s moved "%s" "%s" "%s"\n' "$UNSHARE" "'mount --bind \"\$1\" \"\$2\" && exec \"\$3\"'" \
+        "$WORK/planted" "$BUILD" "$program" >"$WORK/starter"
+    chmod +x "$WORK/starter"
+    GAME="$WORK/starter" start_game
     wid=$(find_window "Current Player" 1000) || wid=""
     check "$what: the game starts" test -n "$wid"
     # the start-up sound is heard (the deadline is for a fault)
     for _ in $(seq 100); do [ "$(loudest_since "$from")" -gt 1000 ] && break; sleep 0.1; done
     check "$what: its start-up sound is heard" test "$(loudest_since "$from")" -gt 1000
+    # the game's own view of the build folder: the planted libraries, nothing of ours
+    check "$what: the game sees the planted folder at the build folder's path" \
+        cmp -s "$PLANTED" "/proc/$GAME_PID/root$BUILD/libaudiobackend.so"
     maps=$(cat "/proc/$GAME_PID/maps" 2>/dev/null)
     check "$what: the sound output is loaded from beside the program" \
         grep -qF "$folder/libaudiobackend.so" <<<"$maps"
@@ -86,7 +91,6 @@ play_moved() {
     check "$what: the game ends" wait_gone
     wait "$GAME_PID" 2>/dev/null
     GAME_PID=""
-    [ "$failed" -gt 0 ] && tail -n 20 "$WORK/game.log"
 }
 echo "# the three files copied to a folder of their own"
 play_moved "copied" "$WORK/copy/quolvane"

@@ -67,6 +67,5 @@ if alive; then
     check "the screen is back at 1024 x 768 ($(screen_size))" test "$(screen_size)" = 1024x768
 fi
 
-[ "$failed" -gt 0 ] && { echo "# the game's output:"; tail -n 40 "$WORK/game.log"; }
 echo "# $passed passed, $failed failed"
 [ "$failed" = 0 ]
