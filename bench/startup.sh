@@ -94,10 +94,7 @@ stop_xvfb
 start_xvfb
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
 WM=$!
-for _ in $(seq 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.01
-done
+wait_for_wm
 sleep 0.2
 measure "under openbox"
 stop_xvfb

@@ -90,6 +90,14 @@ export QT_QPA_PLATFORM=xcb
 export QT_FORCE_STDERR_LOGGING=1 # the game's messages go to its log, whatever the session logs to
 INI="$XDG_CONFIG_HOME/velkaran.ini"
 
+# waits (at most 5 s) until a window manager has announced itself on the root window
+wait_for_wm() {
+    for _ in $(seq 500); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.01
+    done
+    return 1
+}
 screen_size() { xrandr 2>/dev/null | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
 shot() { [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && import -display $DISPLAY -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
 

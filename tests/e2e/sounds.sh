@@ -24,10 +24,7 @@ fi
 
 openbox --sm-disable >"$WORK/wm.log" 2>&1 &
 WM_PID=$!
-for _ in $(seq 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.01
-done
+wait_for_wm
 
 start_game
 WID=$(find_window "Current Player") || WID=""

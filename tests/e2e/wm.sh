@@ -45,10 +45,7 @@ stop_wm() {
 }
 CLEANUP_MORE=stop_wm
 # the window manager is in charge once it has announced itself on the root window
-for _ in $(seq 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.01
-done
+wait_for_wm
 sleep 0.2
 echo "# window manager: $WM"
 
