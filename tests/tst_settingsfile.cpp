@@ -760,23 +760,26 @@ void TestSettingsFile::damageStaysInItsSlot_data()
             .add(2, slotHeader(2) + slotLines(2, 4, 7) + "\n")
             .intact(5, 6),
         2, slotRecord(2));
+    // a checking build runs many times slower: 1 MB there
+    const int megabytes = kSanitized ? 1 : 10;
+    const qsizetype large = megabytes * 1024 * 1024;
     {
         QByteArray filler;
         const QByteArray line = QByteArray(999, 'x') + '\n';
-        while (filler.size() < 10 * 1024 * 1024)
+        while (filler.size() < large)
             filler += line;
-        row("10 MB file",
+        row(qPrintable(QStringLiteral("%1 MB file").arg(megabytes)),
             Pieces().intact(1, 4).add(5, slotHeader(5) + slotLines(5, 0, 3) + filler + slotLines(5, 4, 7) + "\n").intact(6, 6),
             5, slotRecord(5));
     }
-    row("10 MB of line ends between two slots",
-        Pieces().intact(1, 2).add(0, QByteArray(10 * 1024 * 1024, '\n')).intact(3, 6), 2, slotRecord(2));
+    row(qPrintable(QStringLiteral("%1 MB of line ends between two slots").arg(megabytes)),
+        Pieces().intact(1, 2).add(0, QByteArray(large, '\n')).intact(3, 6), 2, slotRecord(2));
     {
         QByteArray filler;
-        filler.reserve(10 * 1024 * 1024);
-        while (filler.size() < 10 * 1024 * 1024)
+        filler.reserve(large);
+        while (filler.size() < large)
             filler += "x\n";
-        row("10 MB of short junk lines inside a slot",
+        row(qPrintable(QStringLiteral("%1 MB of short junk lines inside a slot").arg(megabytes)),
             Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 3) + filler + slotLines(2, 4, 7) + "\n").intact(3, 6), 2,
             slotRecord(2));
     }
@@ -1388,7 +1391,8 @@ void TestSettingsFile::onlyARegularFileIsTheStore()
 
     const int code = inChild(
         [&] {
-            limitMemory(256 << 20);
+            if (!kSanitized) // a sanitizer cannot run within a cap on its address space; the alarm still ends a child that reads on
+                limitMemory(256 << 20);
             IniSettingsStore store(path);
             PlayerRecord start;
             loadstartplayer(start, store);
@@ -1466,6 +1470,9 @@ void TestSettingsFile::largeFileSavesInTwiceItsSize()
     QFETCH(bool, slotFirst);
     QFETCH(double, memory);
     QFETCH(bool, saved);
+    if (kSanitized)
+        QSKIP("a sanitizer reserves terabytes of address space for its shadow memory and cannot run "
+              "within a cap on it; junkStoreCostsLittleMoreThanItsSize measures the save's memory there");
     const qint64 sparse = 16 << 20;
     const QString folder = freshFolder();
     const QString path = folder + "/velkaran.ini";
@@ -1510,7 +1517,8 @@ void TestSettingsFile::killedSavesLeaveTheOldOrANewStore()
         old += slotText(k);
     writeFile(path, old);
     QRandomGenerator gen(921);
-    for (int round = 1; round <= 30; ++round) {
+    const int rounds = kSanitized ? 10 : 30; // a checking build forks and saves many times slower
+    for (int round = 1; round <= rounds; ++round) {
         int saved[2];
         QCOMPARE(pipe(saved), 0);
         const pid_t pid = fork();
@@ -1565,6 +1573,18 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
             ++b;
         return b < header.size() && (header.at(b) == ';' || header.at(b) == '#');
     };
+    // each slot's section name and values, made once
+    QStringList sections{QString()};
+    QStringList keys;
+    QList<QStringList> values{{}};
+    for (int i = 0; i < 8; ++i)
+        keys << QLatin1String(kPlayerKeys[i]);
+    for (int j = 1; j <= 6; ++j) {
+        sections << QStringLiteral("player%1").arg(j);
+        values << QStringList();
+        for (int i = 0; i < 8; ++i)
+            values.last() << QString::fromUtf8(slotLine(j, i).mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+    }
     int tried = 0;
     for (int k = 1; k <= 6; ++k) {
         const QByteArray header = slotHeader(k);
@@ -1584,7 +1604,11 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
             }
             damaged << QByteArray(header).remove(at, 1);
         }
-        for (const QByteArray &h : std::as_const(damaged)) {
+        // a checking build runs many times slower: every seventh damage there (an odd step, so
+        // that each kind of damage is among them)
+        const qsizetype step = kSanitized ? 7 : 1;
+        for (qsizetype n = 0; n < damaged.size(); n += step) {
+            const QByteArray &h = damaged.at(n);
             if (namesAnotherSlot(h, k) || isComment(h))
                 continue;
             ++tried;
@@ -1592,17 +1616,17 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
             for (int j = 1; j <= 6; ++j)
                 pieces << (j == k ? h + slotLines(j) + "\n" : slotText(j));
             const IniFile ini(pieces.join());
-            const QString where = QStringLiteral("slot %1's header damaged to %2").arg(k).arg(QString::fromLatin1(h.toPercentEncoding()));
+            auto where = [&] { return QStringLiteral("slot %1's header damaged to %2").arg(k).arg(QString::fromLatin1(h.toPercentEncoding())); };
             for (int j = 1; j <= 6; ++j)
                 for (int i = 0; i < 8; ++i) {
-                    const QString v = ini.value(QStringLiteral("player%1").arg(j), kPlayerKeys[i]);
-                    const QString own = QString::fromUtf8(slotLine(j, i).mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+                    const QString v = ini.value(sections.at(j), keys.at(i));
+                    const QString &own = values.at(j).at(i);
                     if (v != own && !(j == k && v.isNull()))
                         QFAIL(qPrintable(QStringLiteral("%1: player%2 %3 reads %4")
-                                             .arg(where, QString::number(j), QLatin1String(kPlayerKeys[i]), v)));
+                                             .arg(where(), QString::number(j), QLatin1String(kPlayerKeys[i]), v)));
                 }
             for (const int saved : {k, k == 1 ? 2 : k - 1}) {
-                const QByteArray after = ini.withSection(QStringLiteral("player%1").arg(saved), {{"bank", "7"}, {"currentplayer", "z"}});
+                const QByteArray after = ini.withSection(sections.at(saved), {{"bank", "7"}, {"currentplayer", "z"}});
                 qsizetype from = 0;
                 for (int j = 1; j <= 6; ++j) {
                     if (j == saved)
@@ -1610,13 +1634,13 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
                     const qsizetype at = after.indexOf(pieces.at(j - 1), from);
                     if (at < 0)
                         QFAIL(qPrintable(QStringLiteral("%1: a save of player%2 changed player%3")
-                                             .arg(where, QString::number(saved), QString::number(j))));
+                                             .arg(where(), QString::number(saved), QString::number(j))));
                     from = at + pieces.at(j - 1).size();
                 }
             }
         }
     }
-    QVERIFY(tried > 30000);
+    QVERIFY(tried > (kSanitized ? 4000 : 30000));
 }
 
 // Two copies of the game on one store: a save writes only the keys this copy changed since it
@@ -1913,16 +1937,17 @@ void TestSettingsFile::nulRunsAcrossLineEndsStayInTheirSlot()
 void TestSettingsFile::junkStoreCostsLittleMoreThanItsSize_data()
 {
     QTest::addColumn<QString>("junk");
-    QTest::newRow("a million distinct keys in the slot") << "keys";
-    QTest::newRow("a name of 10 MB of commas") << "commas";
+    QTest::newRow(kSanitized ? "250,000 distinct keys in the slot" : "a million distinct keys in the slot") << "keys";
+    QTest::newRow(kSanitized ? "a name of 2.5 MB of commas" : "a name of 10 MB of commas") << "commas";
 }
 
 void TestSettingsFile::junkStoreCostsLittleMoreThanItsSize()
 {
     QFETCH(QString, junk);
-    // a checking build runs each step many times slower: an eighth of the sizes keeps it within
-    // the test's time, and the ratio is checked all the same
-    const int scale = kSanitized ? 8 : 1;
+    // a checking build runs each step many times slower: a quarter of the sizes keeps it within
+    // the test's time, and the ratio is checked all the same (with the eighth that the checker's
+    // shadow adds to what the heap holds)
+    const int scale = kSanitized ? 4 : 1;
     QByteArray slot2 = slotHeader(2) + slotLines(2, 0, 6);
     if (junk == "keys") {
         slot2 += slotLine(2, 7);
@@ -1950,7 +1975,9 @@ void TestSettingsFile::junkStoreCostsLittleMoreThanItsSize()
     const double ratio = double(peak) / double(file.size());
     qInfo("%s: peak %lld KB for a file of %lld KB (%.2f times)", qPrintable(junk), peak >> 10, qint64(file.size()) >> 10, ratio);
     // beyond the bytes, a fixed allowance for what any save costs (the lock, the temporary file)
-    QVERIFY2(peak <= 3 * file.size() + (2 << 20), qPrintable(QStringLiteral("%1 times the file").arg(ratio)));
+    const double times = kSanitized ? 3.0 * 9 / 8 : 3.0;
+    const qint64 allowance = kSanitized ? 3 << 20 : 2 << 20;
+    QVERIFY2(peak <= qint64(times * double(file.size())) + allowance, qPrintable(QStringLiteral("%1 times the file").arg(ratio)));
     const QByteArray after = readAll(path);
     QVERIFY(after == QByteArray(file).replace("bank=1002\n", "bank=4321\n"));
 }

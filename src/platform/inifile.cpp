@@ -125,46 +125,91 @@ bool IniFile::lastLineIsBlank() const
     return true;
 }
 
+const IniFile::Line *IniFile::Index::entry(QByteArrayView key) const
+{
+    for (const auto &e : entries)
+        if (e.first == key)
+            return &e.second;
+    return nullptr;
+}
+
+IniFile::Index *IniFile::indexOf(QByteArrayView section) const
+{
+    for (Index &i : m_sections)
+        if (i.section == section)
+            return &i;
+    return nullptr;
+}
+
+// One more entry line for a section's index: every key while the section has few (a record's),
+// else only the keys asked for. A later line of the same key wins.
+void IniFile::addToIndex(Index &index, const Line &l) const
+{
+    constexpr qsizetype kFewKeys = 64;
+    const QByteArrayView k = nameOf(l);
+    for (auto &e : index.entries)
+        if (e.first == k) {
+            e.second = l;
+            return;
+        }
+    if (index.whole && index.entries.size() >= kFewKeys) {
+        index.whole = false; // too many: only the keys asked for
+        index.entries.removeIf([&](const QPair<QByteArray, Line> &e) { return !index.keys.contains(e.first); });
+    }
+    if (index.whole || index.keys.contains(k))
+        index.entries.append({k.toByteArray(), l});
+}
+
 const IniFile::Line *IniFile::find(const QString &section, const QString &key) const
 {
     const QByteArray name = section.toUtf8();
     const QByteArray wanted = key.toUtf8();
-    auto s = m_sections.find(name);
-    if (s == m_sections.end() || !(s->whole || s->keys.contains(wanted))) {
+    const Index *s = indexOf(name);
+    if (!s || !(s->whole || s->keys.contains(wanted))) {
         if (!m_asked.contains(wanted))
             m_asked.append(wanted);
-        // One walk indexes every key asked for so far, and the whole section while it has few
-        // keys (a record's): a section of a million keys costs a walk per key asked for, no more.
-        constexpr qsizetype kFewKeys = 64;
-        Index index;
-        index.keys = m_asked;
-        index.whole = true;
-        forEachLineOf(name, [&](const Line &l) {
-            if (l.kind != Entry)
-                return;
-            const QByteArrayView k = nameOf(l);
-            if (index.whole) {
-                auto e = index.entries.find(k.toByteArray());
-                if (e != index.entries.end()) {
-                    *e = l; // a later line of the same key wins
-                    return;
+        if (!m_walked) {
+            // the first ask walks the file once for every section in it (up to a number of them)
+            m_walked = true;
+            constexpr qsizetype kFewSections = 64;
+            m_allIndexed = true;
+            qsizetype inside = -1; // none before the first header
+            forEachLine(0, [&](const Line &l) {
+                if (l.kind == Header) {
+                    const QByteArrayView header = nameOf(l);
+                    inside = -1;
+                    for (qsizetype i = 0; i < m_sections.size() && inside < 0; ++i)
+                        if (m_sections.at(i).section == header)
+                            inside = i;
+                    if (inside < 0 && m_sections.size() < kFewSections) {
+                        m_sections.append(Index{header.toByteArray(), true, m_asked, {}});
+                        inside = m_sections.size() - 1;
+                    } else if (inside < 0) {
+                        m_allIndexed = false;
+                    }
+                } else if (inside >= 0) {
+                    addToIndex(m_sections[inside], l);
                 }
-                if (index.entries.size() < kFewKeys) {
-                    index.entries.insert(k.toByteArray(), l);
-                    return;
-                }
-                index.whole = false; // too many: only the keys asked for
-                for (auto i = index.entries.begin(); i != index.entries.end();)
-                    i = m_asked.contains(i.key()) ? std::next(i) : index.entries.erase(i);
-            }
-            for (const QByteArray &asked : std::as_const(m_asked))
-                if (asked == k)
-                    index.entries.insert(asked, l); // a later line of the same key wins
-        });
-        s = m_sections.insert(name, index);
+            });
+        } else if (s || !m_allIndexed) {
+            // a key not looked for yet, or a section past the first walk's: this section's walk
+            Index index{name, true, m_asked, {}};
+            forEachLineOf(name, [&](const Line &l) {
+                if (l.kind == Entry)
+                    addToIndex(index, l);
+            });
+            if (Index *old = indexOf(name))
+                *old = index;
+            else
+                m_sections.append(index);
+        }
+        s = indexOf(name);
+        if (!s) { // not in the file
+            m_sections.append(Index{name, true, {}, {}});
+            s = &m_sections.last();
+        }
     }
-    const auto k = s->entries.constFind(wanted);
-    return k == s->entries.constEnd() ? nullptr : &*k;
+    return s->entry(wanted);
 }
 
 QString IniFile::value(const QString &section, const QString &key) const

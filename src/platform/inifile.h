@@ -19,9 +19,10 @@
 // '@' in front of a leading '@'), so no value ever spans lines and older files read the same.
 // A line that is not valid UTF-8 is read as Latin-1.
 //
-// A file costs its bytes and walks over them, whatever it holds: a section of few keys is indexed
-// whole at its first walk, one of many keys only for the keys asked for, a value is decoded only
-// when read, and a rewrite hands its text out piece by piece.
+// A file costs its bytes and walks over them, whatever it holds: the first ask walks the file
+// once and indexes its sections (up to 64 of them), a section of few keys whole, one of many keys
+// only for the keys asked for (a key asked for later walks that section again); a value is
+// decoded only when read, and a rewrite hands its text out piece by piece.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -82,12 +83,19 @@ private:
     // section of few keys), and the last entry of each that it found. Made at the first ask; a
     // key not yet looked for walks the section again.
     struct Index {
+        QByteArray section;
         bool whole = false;
         QList<QByteArray> keys;
-        QHash<QByteArray, Line> entries;
+        QList<QPair<QByteArray, Line>> entries; // few: looked through in turn
+        const Line *entry(QByteArrayView key) const;
     };
-    mutable QHash<QByteArray, Index> m_sections;
+    mutable QList<Index> m_sections; // few: the file's first sections and those asked for
     mutable QList<QByteArray> m_asked; // every key asked for, in any section
+    mutable bool m_walked = false;     // the first ask's walk has indexed the file's sections
+    mutable bool m_allIndexed = false; // all of them: a section without an index is not in the file
+
+    void addToIndex(Index &index, const Line &l) const;
+    Index *indexOf(QByteArrayView section) const;
 
     const Line *find(const QString &section, const QString &key) const;
     // f(const Line &) for each header and entry from byte `from` on
