@@ -760,26 +760,26 @@ void TestSettingsFile::damageStaysInItsSlot_data()
             .add(2, slotHeader(2) + slotLines(2, 4, 7) + "\n")
             .intact(5, 6),
         2, slotRecord(2));
-    // a checking build runs many times slower: 1 MB there
-    const int megabytes = kSanitized ? 1 : 10;
-    const qsizetype large = megabytes * 1024 * 1024;
+    // a checking build runs many times slower: 256 KB there
+    const qsizetype large = kSanitized ? 256 * 1024 : 10 * 1024 * 1024;
+    const QString size = kSanitized ? QStringLiteral("256 KB") : QStringLiteral("10 MB");
     {
         QByteArray filler;
         const QByteArray line = QByteArray(999, 'x') + '\n';
         while (filler.size() < large)
             filler += line;
-        row(qPrintable(QStringLiteral("%1 MB file").arg(megabytes)),
+        row(qPrintable(QStringLiteral("%1 file").arg(size)),
             Pieces().intact(1, 4).add(5, slotHeader(5) + slotLines(5, 0, 3) + filler + slotLines(5, 4, 7) + "\n").intact(6, 6),
             5, slotRecord(5));
     }
-    row(qPrintable(QStringLiteral("%1 MB of line ends between two slots").arg(megabytes)),
+    row(qPrintable(QStringLiteral("%1 of line ends between two slots").arg(size)),
         Pieces().intact(1, 2).add(0, QByteArray(large, '\n')).intact(3, 6), 2, slotRecord(2));
     {
         QByteArray filler;
         filler.reserve(large);
         while (filler.size() < large)
             filler += "x\n";
-        row(qPrintable(QStringLiteral("%1 MB of short junk lines inside a slot").arg(megabytes)),
+        row(qPrintable(QStringLiteral("%1 of short junk lines inside a slot").arg(size)),
             Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 3) + filler + slotLines(2, 4, 7) + "\n").intact(3, 6), 2,
             slotRecord(2));
     }
@@ -1886,6 +1886,8 @@ void TestSettingsFile::nulRunsAcrossLineEndsStayInTheirSlot()
     for (qsizetype eol = file.indexOf('\n'); eol >= 0; eol = file.indexOf('\n', eol + 1)) {
         for (int before = 0; before <= 3; ++before) {
             for (int after = 1; after <= 8; ++after) {
+                if (kSanitized && (before + after) % 2 == 1)
+                    continue; // a checking build runs many times slower: half the runs there, at every line end
                 const qsizetype from = std::max<qsizetype>(0, eol - before);
                 const qsizetype to = std::min(file.size(), eol + after);
                 QByteArray damaged = file;
@@ -1926,7 +1928,7 @@ void TestSettingsFile::nulRunsAcrossLineEndsStayInTheirSlot()
             }
         }
     }
-    QVERIFY(tried > 1500);
+    QVERIFY(tried > (kSanitized ? 750 : 1500));
 }
 
 // A store full of junk costs about three times its size at most, whatever the junk: a slot of a
