@@ -139,14 +139,11 @@ QString IniSettingsStore::defaultFileName()
     // relative one, which would make a new store in every folder the game is started from):
     // $XDG_CONFIG_HOME, else $HOME/.config; with no home in the environment (or "/", or a
     // relative one) the account's home from the password database
-    auto absolute = [](const char *variable) {
-        const QString path = QFile::decodeName(qgetenv(variable));
-        return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
-    };
-    QString folder = absolute("XDG_CONFIG_HOME");
-    if (folder.isEmpty()) {
-        const QString home = absolute("HOME");
-        folder = home.isEmpty() ? QString() : QDir::cleanPath(home + QLatin1String("/.config"));
+    // (the toolkit reads the environment: the program itself reads none)
+    QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!QDir::isAbsolutePath(folder)) {
+        const QString home = QDir::homePath();
+        folder = QDir::isAbsolutePath(home) ? QDir::cleanPath(home + QLatin1String("/.config")) : QString();
     }
     if (folder.isEmpty() || folder == QLatin1String("/.config")) {
         const passwd *pw = getpwuid(getuid());
