@@ -25,7 +25,6 @@
 // decoded only when read, and a rewrite hands its text out piece by piece.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
