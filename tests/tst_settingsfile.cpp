@@ -31,6 +31,13 @@
 #include <unistd.h>
 
 namespace {
+// a checking build (address or thread sanitizer): memory is laid out its own way, and each step is slower
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 QString describe(const PlayerRecord &r) { return describeRecord(r); }
 
 const QByteArray kSlot1 = "[player1]\nwinroll=1\nreelspeed=4\namountinvested=-400\nwager=1000\ntotal=950\n"
@@ -299,6 +306,17 @@ private slots:
     void anyJunkStaysInItsSlot();
     void saveRewritesOnlyTheSectionsEntries_data();
     void saveRewritesOnlyTheSectionsEntries();
+    void saveWritesOnlyWhatThisCopyChanged_data();
+    void saveWritesOnlyWhatThisCopyChanged();
+    void lockHandedOnIsStillWaitedFor_data();
+    void lockHandedOnIsStillWaitedFor();
+    void twoLinksToOneStoreTakeOneLock_data();
+    void twoLinksToOneStoreTakeOneLock();
+    void relativeFoldersAreIgnored_data();
+    void relativeFoldersAreIgnored();
+    void nulRunsAcrossLineEndsStayInTheirSlot();
+    void junkStoreCostsLittleMoreThanItsSize_data();
+    void junkStoreCostsLittleMoreThanItsSize();
 
 private:
     QTemporaryDir m_root;
@@ -742,23 +760,26 @@ void TestSettingsFile::damageStaysInItsSlot_data()
             .add(2, slotHeader(2) + slotLines(2, 4, 7) + "\n")
             .intact(5, 6),
         2, slotRecord(2));
+    // a checking build runs many times slower: 256 KB there
+    const qsizetype large = kSanitized ? 256 * 1024 : 10 * 1024 * 1024;
+    const QString size = kSanitized ? QStringLiteral("256 KB") : QStringLiteral("10 MB");
     {
         QByteArray filler;
         const QByteArray line = QByteArray(999, 'x') + '\n';
-        while (filler.size() < 10 * 1024 * 1024)
+        while (filler.size() < large)
             filler += line;
-        row("10 MB file",
+        row(qPrintable(QStringLiteral("%1 file").arg(size)),
             Pieces().intact(1, 4).add(5, slotHeader(5) + slotLines(5, 0, 3) + filler + slotLines(5, 4, 7) + "\n").intact(6, 6),
             5, slotRecord(5));
     }
-    row("10 MB of line ends between two slots",
-        Pieces().intact(1, 2).add(0, QByteArray(10 * 1024 * 1024, '\n')).intact(3, 6), 2, slotRecord(2));
+    row(qPrintable(QStringLiteral("%1 of line ends between two slots").arg(size)),
+        Pieces().intact(1, 2).add(0, QByteArray(large, '\n')).intact(3, 6), 2, slotRecord(2));
     {
         QByteArray filler;
-        filler.reserve(10 * 1024 * 1024);
-        while (filler.size() < 10 * 1024 * 1024)
+        filler.reserve(large);
+        while (filler.size() < large)
             filler += "x\n";
-        row("10 MB of short junk lines inside a slot",
+        row(qPrintable(QStringLiteral("%1 of short junk lines inside a slot").arg(size)),
             Pieces().intact(1, 1).add(2, slotHeader(2) + slotLines(2, 0, 3) + filler + slotLines(2, 4, 7) + "\n").intact(3, 6), 2,
             slotRecord(2));
     }
@@ -865,33 +886,51 @@ void TestSettingsFile::unreadableStoreIsNeverOverwritten_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("a directory in place of the file") << "directory";
     QTest::newRow("a file without read permission") << "unreadable";
+    // what could not be read at start-up is not written in that run, even once it can be read
+    QTest::newRow("a file without read permission, readable by the save") << "unreadable, then readable";
+    QTest::newRow("a link to a share that appears later") << "share";
 }
 
 void TestSettingsFile::unreadableStoreIsNeverOverwritten()
 {
     QFETCH(QString, kind);
-    const QString folder = kind == "directory" ? freshFolder() : folderForChild(slotText(1) + slotText(2));
+    const bool unreadable = kind.startsWith("unreadable");
+    const QString folder = unreadable ? folderForChild(slotText(1) + slotText(2)) : freshFolder();
     const QString path = folder + "/velkaran.ini";
+    const QString share = folder + "/share/velkaran.ini"; // a folder not there at start-up
     if (kind == "directory")
         QVERIFY(QDir().mkpath(path));
+    else if (kind == "share")
+        QVERIFY(QFile::link(share, path));
     else
         QFile::setPermissions(path, QFile::WriteOwner);
     // in a child, which gives up root: the superuser reads any file
     const int code = inChild([&] {
-        if (kind == "unreadable" && !becomeUnprivileged())
+        if (unreadable && !becomeUnprivileged())
             return 10;
         IniSettingsStore store;
         PlayerRecord r;
         if (loadplayer(r, store, 1))
             return 1; // something was read
+        if (kind == "unreadable, then readable" && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+            return 11;
+        if (kind == "share") {
+            if (!QDir().mkpath(folder + "/share"))
+                return 12;
+            QFile f(share);
+            if (!f.open(QIODevice::WriteOnly) || f.write(slotText(1) + slotText(2)) <= 0)
+                return 13;
+        }
         r.bank = 5;
         saveplayer(r, store);
         store.sync();
-        return 0;
+        return store.read("player1", "bank") == "5" ? 0 : 2; // the game plays on with what it holds
     });
     QCOMPARE(code, 0);
     if (kind == "directory") {
         QVERIFY(QFileInfo(path).isDir());
+    } else if (kind == "share") {
+        QCOMPARE(readAll(share), slotText(1) + slotText(2));
     } else {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(readAll(path), slotText(1) + slotText(2));
@@ -1352,7 +1391,8 @@ void TestSettingsFile::onlyARegularFileIsTheStore()
 
     const int code = inChild(
         [&] {
-            limitMemory(256 << 20);
+            if (!kSanitized) // a sanitizer cannot run within a cap on its address space; the alarm still ends a child that reads on
+                limitMemory(256 << 20);
             IniSettingsStore store(path);
             PlayerRecord start;
             loadstartplayer(start, store);
@@ -1430,6 +1470,9 @@ void TestSettingsFile::largeFileSavesInTwiceItsSize()
     QFETCH(bool, slotFirst);
     QFETCH(double, memory);
     QFETCH(bool, saved);
+    if (kSanitized)
+        QSKIP("a sanitizer reserves terabytes of address space for its shadow memory and cannot run "
+              "within a cap on it; junkStoreCostsLittleMoreThanItsSize measures the save's memory there");
     const qint64 sparse = 16 << 20;
     const QString folder = freshFolder();
     const QString path = folder + "/velkaran.ini";
@@ -1474,7 +1517,8 @@ void TestSettingsFile::killedSavesLeaveTheOldOrANewStore()
         old += slotText(k);
     writeFile(path, old);
     QRandomGenerator gen(921);
-    for (int round = 1; round <= 30; ++round) {
+    const int rounds = kSanitized ? 10 : 30; // a checking build forks and saves many times slower
+    for (int round = 1; round <= rounds; ++round) {
         int saved[2];
         QCOMPARE(pipe(saved), 0);
         const pid_t pid = fork();
@@ -1529,6 +1573,18 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
             ++b;
         return b < header.size() && (header.at(b) == ';' || header.at(b) == '#');
     };
+    // each slot's section name and values, made once
+    QStringList sections{QString()};
+    QStringList keys;
+    QList<QStringList> values{{}};
+    for (int i = 0; i < 8; ++i)
+        keys << QLatin1String(kPlayerKeys[i]);
+    for (int j = 1; j <= 6; ++j) {
+        sections << QStringLiteral("player%1").arg(j);
+        values << QStringList();
+        for (int i = 0; i < 8; ++i)
+            values.last() << QString::fromUtf8(slotLine(j, i).mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+    }
     int tried = 0;
     for (int k = 1; k <= 6; ++k) {
         const QByteArray header = slotHeader(k);
@@ -1548,7 +1604,11 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
             }
             damaged << QByteArray(header).remove(at, 1);
         }
-        for (const QByteArray &h : std::as_const(damaged)) {
+        // a checking build runs many times slower: every seventh damage there (an odd step, so
+        // that each kind of damage is among them)
+        const qsizetype step = kSanitized ? 7 : 1;
+        for (qsizetype n = 0; n < damaged.size(); n += step) {
+            const QByteArray &h = damaged.at(n);
             if (namesAnotherSlot(h, k) || isComment(h))
                 continue;
             ++tried;
@@ -1556,17 +1616,17 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
             for (int j = 1; j <= 6; ++j)
                 pieces << (j == k ? h + slotLines(j) + "\n" : slotText(j));
             const IniFile ini(pieces.join());
-            const QString where = QStringLiteral("slot %1's header damaged to %2").arg(k).arg(QString::fromLatin1(h.toPercentEncoding()));
+            auto where = [&] { return QStringLiteral("slot %1's header damaged to %2").arg(k).arg(QString::fromLatin1(h.toPercentEncoding())); };
             for (int j = 1; j <= 6; ++j)
                 for (int i = 0; i < 8; ++i) {
-                    const QString v = ini.value(QStringLiteral("player%1").arg(j), kPlayerKeys[i]);
-                    const QString own = QString::fromUtf8(slotLine(j, i).mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+                    const QString v = ini.value(sections.at(j), keys.at(i));
+                    const QString &own = values.at(j).at(i);
                     if (v != own && !(j == k && v.isNull()))
                         QFAIL(qPrintable(QStringLiteral("%1: player%2 %3 reads %4")
-                                             .arg(where, QString::number(j), QLatin1String(kPlayerKeys[i]), v)));
+                                             .arg(where(), QString::number(j), QLatin1String(kPlayerKeys[i]), v)));
                 }
             for (const int saved : {k, k == 1 ? 2 : k - 1}) {
-                const QByteArray after = ini.withSection(QStringLiteral("player%1").arg(saved), {{"bank", "7"}, {"currentplayer", "z"}});
+                const QByteArray after = ini.withSection(sections.at(saved), {{"bank", "7"}, {"currentplayer", "z"}});
                 qsizetype from = 0;
                 for (int j = 1; j <= 6; ++j) {
                     if (j == saved)
@@ -1574,13 +1634,354 @@ void TestSettingsFile::anyHeaderDamageStaysInItsSlot()
                     const qsizetype at = after.indexOf(pieces.at(j - 1), from);
                     if (at < 0)
                         QFAIL(qPrintable(QStringLiteral("%1: a save of player%2 changed player%3")
-                                             .arg(where, QString::number(saved), QString::number(j))));
+                                             .arg(where(), QString::number(saved), QString::number(j))));
                     from = at + pieces.at(j - 1).size();
                 }
             }
         }
     }
-    QVERIFY(tried > 30000);
+    QVERIFY(tried > (kSanitized ? 4000 : 30000));
+}
+
+// Two copies of the game on one store: a save writes only the keys this copy changed since it
+// last read them, so an idle copy that exits after another keeps the other's coins. A record
+// that did not change writes nothing and waits for no lock; where both changed a key, the later
+// save wins.
+void TestSettingsFile::saveWritesOnlyWhatThisCopyChanged_data()
+{
+    QTest::addColumn<QString>("change"); // what the later copy changes in its player 1 before its save
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nothing: the idle copy exits") << "" << 1061 << 1 << "p1";
+    QTest::newRow("nothing, saved twice (the options window's OK)") << "twice" << 1061 << 1 << "p1";
+    QTest::newRow("its games") << "games" << 1061 << 50 << "p1";
+    QTest::newRow("its name") << "name" << 1061 << 1 << "later";
+    QTest::newRow("its bank too: the later save wins") << "bank" << 7 << 1 << "p1";
+    QTest::newRow("its bank, then back to what it read") << "bank and back" << 1061 << 1 << "p1";
+}
+
+void TestSettingsFile::saveWritesOnlyWhatThisCopyChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(int, bank);
+    QFETCH(int, games);
+    QFETCH(QString, name);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    FakeLockClock fake;
+    IniSettingsStore later(path); // started first, exits last
+    later.setLockClock(fake.clock());
+    PlayerRecord mine;
+    loadstartplayer(mine, later);
+    {
+        IniSettingsStore first(path); // takes 60 credits and exits
+        PlayerRecord r;
+        loadstartplayer(r, first);
+        r.bank += 60;
+        saveplayer(r, first);
+        first.sync();
+    }
+    const QByteArray before = readAll(path);
+    writeFile(path + ".lock", junk(300, 9)); // a lock nobody releases: a save that takes it waits 500 ms
+    if (change == "games")
+        mine.games = 50;
+    else if (change == "name")
+        mine.currentplayer = QStringLiteral("later");
+    else if (change.startsWith("bank"))
+        mine.bank = 7;
+    saveplayer(mine, later);
+    if (change == "bank and back") {
+        mine.bank = 1001;
+        saveplayer(mine, later);
+    }
+    later.sync();
+    if (change == "twice") {
+        saveplayer(mine, later);
+        later.sync();
+    }
+    const bool changed = change == "games" || change == "name" || change == "bank";
+    QCOMPARE(fake.now, qint64(changed ? 500 : 0)); // no lock is taken for an unchanged record
+    if (!changed)
+        QCOMPARE(readAll(path), before); // nothing written
+    const PlayerRecord back = load(1);
+    QCOMPARE(back.bank, bank);
+    QCOMPARE(back.games, games);
+    QCOMPARE(back.currentplayer, name);
+    QCOMPARE(describe(load(2)), describe(slotRecord(2)));
+}
+
+// Once the lock of a live copy has been seen, the save waits the live copy's wait to its end,
+// even while the lock passes from one copy to the next (the next copy's lock file is empty for a
+// moment, and an empty lock is nobody's).
+void TestSettingsFile::lockHandedOnIsStillWaitedFor_data()
+{
+    QTest::addColumn<int>("handedAt");  // the first copy saves and lets go; the next one makes its lock file
+    QTest::addColumn<int>("writtenAt"); // the next copy writes its lock file
+    QTest::addColumn<int>("releasedAt"); // the next copy saves and lets go
+    QTest::newRow("handed on after 1 s, held 2 s") << 1000 << 1040 << 3000;
+    QTest::newRow("handed on after 400 ms, empty for 300 ms") << 400 << 700 << 900;
+    QTest::newRow("handed on late, released just before the 10 s are up") << 8000 << 8020 << 9980;
+}
+
+void TestSettingsFile::lockHandedOnIsStillWaitedFor()
+{
+    QFETCH(int, handedAt);
+    QFETCH(int, writtenAt);
+    QFETCH(int, releasedAt);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, slotText(1) + slotText(2));
+    // this very process stands for the other copies: alive, this program, this machine
+    const QByteArray live = lockOf(QCoreApplication::applicationPid(), thisProgram(), QSysInfo::machineHostName());
+    writeFile(path + ".lock", live);
+    FakeLockClock fake;
+    fake.meanwhile = [&] {
+        if (fake.now == handedAt) {
+            writeFile(path, QByteArray(readAll(path)).replace("bank=1001", "bank=4444"));
+            writeFile(path + ".lock", QByteArray());
+        }
+        if (fake.now == writtenAt)
+            writeFile(path + ".lock", live);
+        if (fake.now == releasedAt) {
+            writeFile(path, QByteArray(readAll(path)).replace("games=1\n", "games=77\n"));
+            QFile::remove(path + ".lock");
+        }
+    };
+    {
+        IniSettingsStore store(path);
+        store.setLockClock(fake.clock());
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        r.bank = 4321;
+        saveplayer(r, store);
+        store.sync();
+    }
+    QCOMPARE(fake.now, qint64(releasedAt));
+    QCOMPARE(load(2).bank, 4321);
+    QCOMPARE(load(1).bank, 4444); // both other copies' saves stay
+    QCOMPARE(load(1).games, 77);
+}
+
+// The lock is named after the file a save writes, links followed: copies that reach one store
+// through different links (or the file itself) wait for each other.
+void TestSettingsFile::twoLinksToOneStoreTakeOneLock_data()
+{
+    QTest::addColumn<QString>("link"); // what velkaran.ini is
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a link to the file") << "absolute" << true;
+    QTest::newRow("a relative link to the file") << "relative" << true;
+    QTest::newRow("a link to a link to the file") << "chain" << true;
+    QTest::newRow("a link through a linked folder") << "folder" << true;
+    QTest::newRow("a link to a missing file") << "absolute" << false;
+}
+
+void TestSettingsFile::twoLinksToOneStoreTakeOneLock()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, exists);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    QVERIFY(QDir().mkpath(folder + "/real"));
+    const QString real = QFileInfo(folder + "/real").canonicalFilePath() + "/kept.ini";
+    if (exists)
+        writeFile(real, slotText(1) + slotText(2));
+    if (link == "absolute") {
+        QVERIFY(QFile::link(folder + "/real/kept.ini", path));
+    } else if (link == "relative") {
+        QVERIFY(QFile::link("real/kept.ini", path));
+    } else if (link == "chain") {
+        QVERIFY(QFile::link(folder + "/real/kept.ini", folder + "/other.ini"));
+        QVERIFY(QFile::link("other.ini", path));
+    } else {
+        QVERIFY(QFile::link(folder + "/real", folder + "/alias"));
+        QVERIFY(QFile::link(folder + "/alias/kept.ini", path));
+    }
+    // another copy that reaches the file itself is saving: its lock is the file's
+    writeFile(real + ".lock", lockOf(QCoreApplication::applicationPid(), thisProgram(), QSysInfo::machineHostName()));
+    FakeLockClock fake;
+    fake.meanwhile = [&] {
+        if (fake.now == 1200) {
+            writeFile(real, QByteArray(readAll(real)).replace("bank=1001", "bank=4444") + (exists ? "" : "[player1]\nbank=4444\n"));
+            QFile::remove(real + ".lock");
+        }
+    };
+    {
+        IniSettingsStore store;
+        QCOMPARE(store.fileName(), path);
+        store.setLockClock(fake.clock());
+        PlayerRecord r;
+        loadplayer(r, store, 2);
+        r.bank = 4321;
+        saveplayer(r, store);
+        store.sync();
+    }
+    QCOMPARE(fake.now, qint64(1200));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(IniFile(readAll(real)).value("player2", "bank"), QStringLiteral("4321"));
+    QCOMPARE(IniFile(readAll(real)).value("player1", "bank"), QStringLiteral("4444")); // the other copy's save stays
+    QCOMPARE(entriesOf(folder + "/real"), QStringList{"kept.ini"});
+}
+
+// The configuration folder comes from absolute paths only: a relative XDG_CONFIG_HOME is ignored
+// (then ~/.config), and so is a relative HOME (then the account's home from the password database),
+// so that the store does not depend on the folder the game was started from.
+void TestSettingsFile::relativeFoldersAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("config"); // XDG_CONFIG_HOME; null: not set
+    QTest::addColumn<QByteArray>("home");   // HOME; "ABSOLUTE": a folder of the test's
+    QTest::addColumn<QString>("where");     // "home": HOME/.config; "account": the password database's home
+    QTest::newRow("a relative XDG_CONFIG_HOME") << QByteArray("config") << QByteArray("ABSOLUTE") << "home";
+    QTest::newRow("XDG_CONFIG_HOME ./config") << QByteArray("./config") << QByteArray("ABSOLUTE") << "home";
+    QTest::newRow("XDG_CONFIG_HOME ~/.config (no shell made it absolute)") << QByteArray("~/.config") << QByteArray("ABSOLUTE") << "home";
+    QTest::newRow("a relative HOME") << QByteArray() << QByteArray("somewhere") << "account";
+    QTest::newRow("HOME .") << QByteArray() << QByteArray(".") << "account";
+    QTest::newRow("both relative") << QByteArray("config") << QByteArray("somewhere") << "account";
+}
+
+void TestSettingsFile::relativeFoldersAreIgnored()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, where);
+    const QString absolute = m_root.filePath("home");
+    if (home == "ABSOLUTE")
+        home = QFile::encodeName(absolute);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+    qputenv("HOME", home);
+    const QString name = IniSettingsStore().fileName();
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    if (where == "home") {
+        QCOMPARE(name, absolute + "/.config/velkaran.ini");
+    } else {
+        const passwd *pw = getpwuid(getuid());
+        QVERIFY(pw && pw->pw_dir);
+        const QString account = QDir::cleanPath(QFile::decodeName(pw->pw_dir));
+        QCOMPARE(name, account == "/" || account.isEmpty() ? QString() : account + "/.config/velkaran.ini");
+    }
+}
+
+// A power cut leaves a run of NUL bytes where a file written without a sync had text. Wherever
+// such a run lies across a line end (up to 3 bytes before it, up to 8 after, so that a
+// header keeps at least its ']'), no slot reads another slot's value, a slot reads its own
+// values or none (a line cut short by the run: the part that is left), and a save of any slot
+// keeps every byte of the others.
+void TestSettingsFile::nulRunsAcrossLineEndsStayInTheirSlot()
+{
+    QByteArray file;
+    QList<qsizetype> slotStart; // where each slot's text starts, and the file's end
+    for (int k = 1; k <= 6; ++k) {
+        slotStart << file.size();
+        file += slotText(k);
+    }
+    slotStart << file.size();
+    int tried = 0;
+    for (qsizetype eol = file.indexOf('\n'); eol >= 0; eol = file.indexOf('\n', eol + 1)) {
+        for (int before = 0; before <= 3; ++before) {
+            for (int after = 1; after <= 8; ++after) {
+                if (kSanitized && (before + after) % 2 == 1)
+                    continue; // a checking build runs many times slower: half the runs there, at every line end
+                const qsizetype from = std::max<qsizetype>(0, eol - before);
+                const qsizetype to = std::min(file.size(), eol + after);
+                QByteArray damaged = file;
+                for (qsizetype i = from; i < to; ++i)
+                    damaged[i] = '\0';
+                ++tried;
+                const QString where = QStringLiteral("NULs over bytes %1 to %2").arg(from).arg(to - 1);
+                // the line the run cuts short, if any
+                const qsizetype cutStart = file.lastIndexOf('\n', from - 1) + 1;
+                const bool cut = from > cutStart;
+                const IniFile ini(damaged);
+                for (int k = 1; k <= 6; ++k) {
+                    const bool touched = from < slotStart.at(k) && to > slotStart.at(k - 1);
+                    for (int i = 0; i < 8; ++i) {
+                        const QString v = ini.value(QStringLiteral("player%1").arg(k), kPlayerKeys[i]);
+                        const QByteArray line = slotLine(k, i);
+                        const QString own = QString::fromUtf8(line.mid(qstrlen(kPlayerKeys[i]) + 1).chopped(1));
+                        const qsizetype at = file.indexOf(line, slotStart.at(k - 1));
+                        const bool thisLineCut = cut && at == cutStart;
+                        if (v == own || (touched && v.isNull()) || (thisLineCut && own.startsWith(v)))
+                            continue;
+                        QFAIL(qPrintable(QStringLiteral("%1: player%2 %3 reads %4").arg(where, QString::number(k), kPlayerKeys[i], v)));
+                    }
+                }
+                for (int saved = 1; saved <= 6; ++saved) {
+                    const QByteArray out = ini.withSection(QStringLiteral("player%1").arg(saved), {{"bank", "7"}, {"currentplayer", "z"}});
+                    qsizetype pos = 0;
+                    for (int k = 1; k <= 6; ++k) {
+                        if (k == saved)
+                            continue;
+                        const QByteArray piece = damaged.mid(slotStart.at(k - 1), slotStart.at(k) - slotStart.at(k - 1));
+                        const qsizetype found = out.indexOf(piece, pos);
+                        if (found < 0)
+                            QFAIL(qPrintable(QStringLiteral("%1: a save of player%2 changed player%3").arg(where, QString::number(saved), QString::number(k))));
+                        pos = found + piece.size();
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(tried > (kSanitized ? 750 : 1500));
+}
+
+// A store full of junk costs about three times its size at most, whatever the junk: a slot of a
+// million distinct keys (the store indexes only the keys the game asks for), a name of 10 MB of
+// commas (a list value's pieces are joined as they are read). A fresh process loads player 2,
+// changes the bank and saves; its peak resident memory, from just before the load, is measured
+// against the file's size. The save keeps every byte of the junk.
+void TestSettingsFile::junkStoreCostsLittleMoreThanItsSize_data()
+{
+    QTest::addColumn<QString>("junk");
+    QTest::newRow(kSanitized ? "250,000 distinct keys in the slot" : "a million distinct keys in the slot") << "keys";
+    QTest::newRow(kSanitized ? "a name of 2.5 MB of commas" : "a name of 10 MB of commas") << "commas";
+}
+
+void TestSettingsFile::junkStoreCostsLittleMoreThanItsSize()
+{
+    QFETCH(QString, junk);
+    // a checking build runs each step many times slower: a quarter of the sizes keeps it within
+    // the test's time, and the ratio is checked all the same (with the eighth that the checker's
+    // shadow adds to what the heap holds)
+    const int scale = kSanitized ? 4 : 1;
+    QByteArray slot2 = slotHeader(2) + slotLines(2, 0, 6);
+    if (junk == "keys") {
+        slot2 += slotLine(2, 7);
+        const int keys = 1000000 / scale;
+        slot2.reserve(slot2.size() + 14 * keys);
+        for (int i = 0; i < keys; ++i)
+            slot2 += "junk" + QByteArray::number(i).rightJustified(7, '0') + "=x\n";
+    } else {
+        slot2 += "currentplayer=" + QByteArray(10 * 1024 * 1024 / scale, ',') + '\n';
+    }
+    const QByteArray file = slotText(1) + slot2 + '\n' + slotText(3);
+    const QString folder = freshFolder();
+    const QString path = folder + "/velkaran.ini";
+    writeFile(path, file);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // freed memory goes back at once, as without the checker
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--save-peak", path});
+    QVERIFY(child.waitForFinished(100000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const qint64 peak = child.readAllStandardOutput().trimmed().toLongLong();
+    const double ratio = double(peak) / double(file.size());
+    qInfo("%s: peak %lld KB for a file of %lld KB (%.2f times)", qPrintable(junk), peak >> 10, qint64(file.size()) >> 10, ratio);
+    // beyond the bytes, a fixed allowance for what any save costs (the lock, the temporary file)
+    const double times = kSanitized ? 3.0 * 9 / 8 : 3.0;
+    const qint64 allowance = kSanitized ? 3 << 20 : 2 << 20;
+    QVERIFY2(peak <= qint64(times * double(file.size())) + allowance, qPrintable(QStringLiteral("%1 times the file").arg(ratio)));
+    const QByteArray after = readAll(path);
+    QVERIFY(after == QByteArray(file).replace("bank=1002\n", "bank=4321\n"));
 }
 
 // The program's other use (largeFileSavesInTwiceItsSize): "--save-within FILE BYTES" saves
@@ -1597,8 +1998,46 @@ int saveWithin(const QString &path, qint64 bytes)
     return 0;
 }
 
+// A figure of this process's /proc/self/status, in bytes.
+qint64 statusBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The program's third use (junkStoreCostsLittleMoreThanItsSize): "--save-peak FILE" saves player 2
+// with bank=4321 into FILE and prints how far its resident memory rose above what it held before.
+int savePeak(const QString &path)
+{
+    IniSettingsStore store(path);
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return 2; // the peak cannot be set back to what the process holds now
+    }
+    const qint64 before = statusBytes("VmRSS:");
+    PlayerRecord r;
+    loadplayer(r, store, 2);
+    r.bank = 4321;
+    saveplayer(r, store);
+    store.sync();
+    const qint64 peak = statusBytes("VmHWM:");
+    if (before < 0 || peak < 0)
+        return 3;
+    printf("%lld\n", peak - before);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--save-peak") == 0) {
+        QCoreApplication app(argc, argv);
+        return savePeak(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 4 && qstrcmp(argv[1], "--save-within") == 0) {
         QCoreApplication app(argc, argv);
         return saveWithin(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());

@@ -37,14 +37,14 @@ const char kByteOrderMark[] = "\xef\xbb\xbf";
 
 } // namespace
 
-template<typename F> void IniFile::forEachLine(F f) const
+template<typename F> void IniFile::forEachLine(qsizetype from, F f) const
 {
     const char *p = m_data.constData();
     const qsizetype n = m_data.size();
-    qsizetype pos = 0;
+    qsizetype pos = from;
     while (pos < n) {
         qsizetype end = pos;
-        while (end < n && p[end] != '\n' && p[end] != '\r')
+        while (end < n && (uchar(p[end]) > '\r' || (p[end] != '\n' && p[end] != '\r' && p[end] != '\0')))
             ++end;
         qsizetype next = end;
         if (next < n)
@@ -73,7 +73,7 @@ IniFile::IniFile(const QByteArray &data) : m_data(data)
 template<typename F> void IniFile::forEachLineOf(QByteArrayView name, F f) const
 {
     bool inside = false; // none before the first header
-    forEachLine([&](const Line &line) {
+    forEachLine(0, [&](const Line &line) {
         if (line.kind == Header)
             inside = nameOf(line) == name;
         if (inside)
@@ -125,94 +125,223 @@ bool IniFile::lastLineIsBlank() const
     return true;
 }
 
-QString IniFile::value(const QString &section, const QString &key) const
+const IniFile::Line *IniFile::Index::entry(QByteArrayView key) const
+{
+    for (const auto &e : entries)
+        if (e.first == key)
+            return &e.second;
+    return nullptr;
+}
+
+IniFile::Index *IniFile::indexOf(QByteArrayView section) const
+{
+    for (Index &i : m_sections)
+        if (i.section == section)
+            return &i;
+    return nullptr;
+}
+
+// One more entry line for a section's index: every key while the section has few (a record's),
+// else only the keys asked for. A later line of the same key wins.
+void IniFile::addToIndex(Index &index, const Line &l) const
+{
+    constexpr qsizetype kFewKeys = 64;
+    const QByteArrayView k = nameOf(l);
+    for (auto &e : index.entries)
+        if (e.first == k) {
+            e.second = l;
+            return;
+        }
+    if (index.whole && index.entries.size() >= kFewKeys) {
+        index.whole = false; // too many: only the keys asked for
+        index.entries.removeIf([&](const QPair<QByteArray, Line> &e) { return !index.keys.contains(e.first); });
+    }
+    if (index.whole || index.keys.contains(k))
+        index.entries.append({k.toByteArray(), l});
+}
+
+const IniFile::Line *IniFile::find(const QString &section, const QString &key) const
 {
     const QByteArray name = section.toUtf8();
-    auto s = m_sections.constFind(name);
-    if (s == m_sections.constEnd()) {
-        QHash<QByteArray, Line> entries;
-        forEachLineOf(name, [&](const Line &l) {
-            if (l.kind == Entry)
-                entries.insert(nameOf(l).toByteArray(), l); // a later line of the same key wins
-        });
-        s = m_sections.insert(name, entries);
+    const QByteArray wanted = key.toUtf8();
+    const Index *s = indexOf(name);
+    if (!s || !(s->whole || s->keys.contains(wanted))) {
+        if (!m_asked.contains(wanted))
+            m_asked.append(wanted);
+        if (!m_walked) {
+            // the first ask walks the file once for every section in it (up to a number of them)
+            m_walked = true;
+            constexpr qsizetype kFewSections = 64;
+            m_allIndexed = true;
+            qsizetype inside = -1; // none before the first header
+            forEachLine(0, [&](const Line &l) {
+                if (l.kind == Header) {
+                    const QByteArrayView header = nameOf(l);
+                    inside = -1;
+                    for (qsizetype i = 0; i < m_sections.size() && inside < 0; ++i)
+                        if (m_sections.at(i).section == header)
+                            inside = i;
+                    if (inside < 0 && m_sections.size() < kFewSections) {
+                        m_sections.append(Index{header.toByteArray(), true, m_asked, {}});
+                        inside = m_sections.size() - 1;
+                    } else if (inside < 0) {
+                        m_allIndexed = false;
+                    }
+                } else if (inside >= 0) {
+                    addToIndex(m_sections[inside], l);
+                }
+            });
+        } else if (s || !m_allIndexed) {
+            // a key not looked for yet, or a section past the first walk's: this section's walk
+            Index index{name, true, m_asked, {}};
+            forEachLineOf(name, [&](const Line &l) {
+                if (l.kind == Entry)
+                    addToIndex(index, l);
+            });
+            if (Index *old = indexOf(name))
+                *old = index;
+            else
+                m_sections.append(index);
+        }
+        s = indexOf(name);
+        if (!s) { // not in the file
+            m_sections.append(Index{name, true, {}, {}});
+            s = &m_sections.last();
+        }
     }
-    const auto k = s->constFind(key.toUtf8());
-    if (k == s->constEnd())
+    return s->entry(wanted);
+}
+
+QString IniFile::value(const QString &section, const QString &key) const
+{
+    const Line *l = find(section, key);
+    if (!l)
         return QString();
-    const Line &l = *k;
-    const QByteArrayView whole(m_data.constData() + l.start, l.end - l.start);
-    QString v = decodeValue(QByteArrayView(m_data.constData() + l.value, l.end - l.value), whole.isValidUtf8());
+    const QByteArrayView whole(m_data.constData() + l->start, l->end - l->start);
+    QString v = decodeValue(QByteArrayView(m_data.constData() + l->value, l->end - l->value), whole.isValidUtf8());
     if (v.isNull())
         v = QLatin1String(""); // present, though empty
     return v;
 }
 
-QByteArray IniFile::withSection(const QString &section, const QList<QPair<QString, QString>> &values) const
+bool IniFile::contains(const QString &section, const QString &key) const { return find(section, key) != nullptr; }
+
+QByteArray IniFile::withSection(const QString &section, const Values &values) const
 {
-    const QByteArray name = section.toUtf8();
-    // the section's keys in the order they first stand, each with the bytes of its last line
-    // (the file's own bytes, not a copy of them)
-    QList<QByteArray> order;
-    QHash<QByteArray, QByteArray> lineOf;
-    qsizetype first = -1; // the first header's line
-    forEachLineOf(name, [&](const Line &l) {
-        if (l.kind == Header) {
-            if (first < 0)
-                first = l.start;
-            return;
-        }
-        const QByteArray key = nameOf(l).toByteArray();
-        if (!lineOf.contains(key))
-            order.append(key);
-        lineOf[key] = QByteArray::fromRawData(m_data.constData() + l.start, l.end - l.start);
+    QByteArray out;
+    qsizetype extra = section.size() * 3 + 8;
+    for (const auto &kv : values)
+        extra += kv.first.size() * 3 + kv.second.size() * 6 + 8;
+    out.reserve(m_data.size() + extra);
+    write({{section, values}}, [&out](QByteArrayView piece) {
+        out.append(piece);
+        return true;
     });
-    for (const auto &kv : values) {
-        const QByteArray key = kv.first.toUtf8();
-        if (!lineOf.contains(key))
-            order.append(key);
-        lineOf[key] = key + '=' + encodeValue(kv.second);
-    }
-    qsizetype entriesSize = 0;
-    for (const QByteArray &line : std::as_const(lineOf))
-        entriesSize += line.size() + m_eol.size();
-    auto appendEntries = [&](QByteArray &out) {
-        for (const QByteArray &key : std::as_const(order)) {
-            out += lineOf.value(key);
-            out += m_eol;
+    return out;
+}
+
+bool IniFile::write(const QList<QPair<QString, Values>> &sections, const std::function<bool(QByteArrayView)> &sink) const
+{
+    struct Section {
+        QByteArray name;
+        QByteArrayList keys;  // the keys given
+        QByteArrayList lines; // and their new lines
+        bool seen = false;    // its first header has been passed
+    };
+    QList<Section> given;
+    for (const auto &[name, values] : sections) {
+        Section s;
+        s.name = name.toUtf8();
+        for (const auto &[key, value] : values) {
+            s.keys.append(key.toUtf8());
+            s.lines.append(s.keys.last() + '=' + encodeValue(value));
         }
+        given.append(s);
+    }
+    auto sectionNamed = [&](QByteArrayView name) -> Section * {
+        for (Section &s : given)
+            if (s.name == name)
+                return &s;
+        return nullptr;
     };
 
-    QByteArray out;
-    out.reserve(m_data.size() + name.size() + entriesSize + 3 * m_eol.size() + 2);
-    if (first < 0) {
-        out += m_data;
-        if (!m_data.isEmpty()) {
-            if (!m_data.endsWith('\n') && !m_data.endsWith('\r'))
-                out += m_eol; // a last line cut short keeps its bytes and gets its line end
-            if (!lastLineIsBlank())
-                out += m_eol; // a blank line between sections
-        }
-        out += '[' + name + ']' + m_eol; // a few bytes: the file itself is never copied twice
-        appendEntries(out);
-        return out;
-    }
     const char *p = m_data.constData();
-    qsizetype copied = 0; // the bytes before this are in `out`
-    forEachLineOf(name, [&](const Line &l) {
-        if (l.start == first) {
-            out.append(p + copied, l.next - copied);
-            if (l.next == l.end)
-                out += m_eol; // the header was the file's last line, cut short
-            appendEntries(out);
-            copied = l.next;
-        } else if (l.kind == Entry) {
-            out.append(p + copied, l.start - copied); // the line goes: its key stands under the first header
+    bool ok = true;
+    auto put = [&](QByteArrayView piece) {
+        if (ok && !piece.isEmpty())
+            ok = sink(piece);
+    };
+    // the section's entry lines, from the line after its first header on: each given key once,
+    // where it first stands, with its new line
+    auto putEntries = [&](const Section &s, qsizetype from) {
+        QList<bool> done(s.keys.size(), false);
+        bool inside = true;
+        forEachLine(from, [&](const Line &l) {
+            if (l.kind == Header) {
+                inside = nameOf(l) == s.name;
+                return;
+            }
+            if (!inside)
+                return;
+            const qsizetype i = s.keys.indexOf(nameOf(l));
+            if (i < 0) {
+                put(QByteArrayView(p + l.start, l.end - l.start));
+                put(m_eol);
+            } else if (!done[i]) {
+                done[i] = true;
+                put(s.lines.at(i));
+                put(m_eol);
+            }
+        });
+        for (qsizetype i = 0; i < s.keys.size(); ++i)
+            if (!done[i]) {
+                put(s.lines.at(i));
+                put(m_eol);
+            }
+    };
+
+    qsizetype copied = 0; // the bytes before this are handed out
+    const Section *inside = nullptr; // the given section the walk is in
+    forEachLine(0, [&](const Line &l) {
+        if (!ok)
+            return;
+        if (l.kind == Header) {
+            Section *s = sectionNamed(nameOf(l));
+            inside = s;
+            if (s && !s->seen) {
+                s->seen = true;
+                put(QByteArrayView(p + copied, l.next - copied));
+                if (l.next == l.end)
+                    put(m_eol); // the header was the file's last line, cut short
+                putEntries(*s, l.next);
+                copied = l.next;
+            }
+        } else if (inside) {
+            put(QByteArrayView(p + copied, l.start - copied)); // the line goes: its key stands under the first header
             copied = l.next;
         }
     });
-    out.append(p + copied, m_data.size() - copied);
-    return out;
+    put(QByteArrayView(p + copied, m_data.size() - copied));
+
+    // missing sections at the end, a blank line before each
+    bool first = true;
+    for (const Section &s : std::as_const(given)) {
+        if (s.seen)
+            continue;
+        if (!first) {
+            put(m_eol);
+        } else if (!m_data.isEmpty()) {
+            if (!m_data.endsWith('\n') && !m_data.endsWith('\r'))
+                put(m_eol); // a last line cut short keeps its bytes and gets its line end
+            if (!lastLineIsBlank())
+                put(m_eol);
+        }
+        first = false;
+        put('[' + s.name + ']');
+        put(m_eol);
+        putEntries(s, m_data.size());
+    }
+    return ok;
 }
 
 QString IniFile::decodeValue(QByteArrayView raw, bool utf8)
@@ -237,8 +366,7 @@ QString IniFile::decodeValue(QByteArrayView raw, bool utf8)
     auto text = [&](QByteArrayView b) { return utf8 ? QString(fromUtf8(b)) : QString::fromLatin1(b); };
 
     QString result;
-    QStringList list;
-    bool isList = false;
+    result.reserve(raw.size()); // a byte gives one character at most
     bool inQuotes = false;
     bool quotedValue = false;
     qsizetype chopLimit = 0;
@@ -294,11 +422,11 @@ QString IniFile::decodeValue(QByteArrayView raw, bool utf8)
             if (!inQuotes)
                 skipBlanks();
         } else if (c == ',' && !inQuotes) {
+            // an unquoted comma in a hand-edited file: a list, read as its pieces joined again
+            // (each without the blanks around it), built in place
             if (!quotedValue)
                 chopBlanks(result, chopLimit);
-            isList = true;
-            list.append(result);
-            result.clear();
+            result += QLatin1Char(',');
             quotedValue = false;
             ++i;
             skipBlanks();
@@ -312,10 +440,6 @@ QString IniFile::decodeValue(QByteArrayView raw, bool utf8)
     }
     if (!quotedValue)
         chopBlanks(result, chopLimit);
-    if (isList) { // an unquoted comma in a hand-edited file: the pieces, joined again
-        list.append(result);
-        result = list.join(QLatin1Char(','));
-    }
 
     // a leading '@' marks a typed value; "@@" is a plain leading '@'
     if (result.startsWith(QLatin1Char('@'))) {

@@ -1,8 +1,10 @@
 #pragma once
 // The settings file as lines of text, read and rewritten without losing a byte that is not ours.
 //
-// Each line stands alone; lines end at LF, CR LF or CR. Blanks and control bytes before a
-// line's text (a NUL block left by a power cut, a byte order mark) do not hide it. A line whose
+// Each line stands alone; lines end at LF, CR LF, CR or a NUL byte (a run of NULs is what a power
+// cut leaves of a file written without a sync, and a header behind it is still a header; a store
+// that we or QSettings write never holds one). Blanks and control bytes before a line's text (a
+// byte order mark) do not hide it. A line whose
 // text starts with ';' or '#' is a comment. A line "key=value" whose key is not empty and holds
 // no '[' is an entry of the section above it. A header ends the section above it, whatever its
 // name holds: a line whose text starts with '[', and a header that lost its shape, a line that
@@ -16,12 +18,18 @@
 // value with ',', ';' or '=' or with blanks at either end; \n, \t, \" and \\ escapes; a doubled
 // '@' in front of a leading '@'), so no value ever spans lines and older files read the same.
 // A line that is not valid UTF-8 is read as Latin-1.
+//
+// A file costs its bytes and walks over them, whatever it holds: the first ask walks the file
+// once and indexes its sections (up to 64 of them), a section of few keys whole, one of many keys
+// only for the keys asked for (a key asked for later walks that section again); a value is
+// decoded only when read, and a rewrite hands its text out piece by piece.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+
+#include <functional>
 
 class IniFile {
 public:
@@ -33,13 +41,23 @@ public:
     // a null QString when there is none.
     QString value(const QString &section, const QString &key) const;
 
+    // Whether the section has a "key=value" line for `key`, without decoding its value.
+    bool contains(const QString &section, const QString &key) const;
+
+    // New values of a section's keys: (key, value) in the order they are given.
+    using Values = QList<QPair<QString, QString>>;
+
     // The whole file with `section` rewritten: its "key=value" lines go, and in their place its
-    // keys, in the order they first stand, follow the section's first header (each with the text
-    // of its last line, or the given value; new keys at the end). Every other byte of the file
-    // stays as it is: the section's headers, blank and junk lines included, since a line that is
-    // no entry may be another section's damaged header. A missing section is added at the end.
-    // Holds the file and the new text, no more: one walk, one copy.
-    QByteArray withSection(const QString &section, const QList<QPair<QString, QString>> &values) const;
+    // lines follow the section's first header, in the order they stand, but that each key given
+    // stands once, where it first stood, with its new value (new keys at the end). Every other
+    // byte of the file stays as it is: the section's headers, blank and junk lines included,
+    // since a line that is no entry may be another section's damaged header. A missing section
+    // is added at the end.
+    QByteArray withSection(const QString &section, const Values &values) const;
+    // The same for several sections at once, handed to `sink` in pieces (the file's own bytes
+    // where they stay), so that a save holds no copy of the new text. Stops at the first piece
+    // `sink` refuses (returns false), and says so.
+    bool write(const QList<QPair<QString, Values>> &sections, const std::function<bool(QByteArrayView)> &sink) const;
 
     // One value's text as it stands after the '=' (up to the line's end), and back.
     static QString decodeValue(QByteArrayView raw, bool utf8 = true);
@@ -60,11 +78,27 @@ private:
     };
     QByteArray m_data;
     QByteArray m_eol = "\n"; // the line end of the file's first line
-    // section -> key -> its last entry, for each section asked for: made at the first ask, so
-    // that a file costs its bytes and no more until a value of it is wanted
-    mutable QHash<QByteArray, QHash<QByteArray, Line>> m_sections;
+    // For each section asked for: the keys its last walk looked for (or all of them, for a
+    // section of few keys), and the last entry of each that it found. Made at the first ask; a
+    // key not yet looked for walks the section again.
+    struct Index {
+        QByteArray section;
+        bool whole = false;
+        QList<QByteArray> keys;
+        QList<QPair<QByteArray, Line>> entries; // few: looked through in turn
+        const Line *entry(QByteArrayView key) const;
+    };
+    mutable QList<Index> m_sections; // few: the file's first sections and those asked for
+    mutable QList<QByteArray> m_asked; // every key asked for, in any section
+    mutable bool m_walked = false;     // the first ask's walk has indexed the file's sections
+    mutable bool m_allIndexed = false; // all of them: a section without an index is not in the file
 
-    template<typename F> void forEachLine(F f) const; // f(const Line &) for each header and entry
+    void addToIndex(Index &index, const Line &l) const;
+    Index *indexOf(QByteArrayView section) const;
+
+    const Line *find(const QString &section, const QString &key) const;
+    // f(const Line &) for each header and entry from byte `from` on
+    template<typename F> void forEachLine(qsizetype from, F f) const;
     // f(const Line &) for each header named `name` and each entry under one
     template<typename F> void forEachLineOf(QByteArrayView name, F f) const;
     bool classify(Line &line) const; // false: a blank, comment or junk line

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -23,6 +25,32 @@
 namespace {
 
 enum class Found { Nothing, Bytes, Unreadable };
+
+// The file a save writes: links followed as QSaveFile follows them, in a folder named by its
+// canonical path. Copies of the game that reach one store by different links take one lock.
+QString fileWritten(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
+}
+
+// Whether a missing store is one a save makes: the folders it needs are there or can be made. A
+// link into a folder that is not there (a share not yet mounted), or a folder on the way that is
+// a link to nothing, is no empty store: what appears there later was never read.
+bool canBeMade(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        return QFileInfo(QFileInfo(fileWritten(path)).absolutePath()).isDir();
+    for (QFileInfo folder(QFileInfo(path).absolutePath());; folder.setFile(folder.absolutePath())) {
+        if (folder.isSymLink())
+            return folder.isDir();
+        if (folder.exists() || folder.isRoot())
+            return true;
+    }
+}
 
 // The store's bytes. Only a regular file (or a symbolic link to one) is read; a missing file,
 // a link to one included, is an empty store that a save creates. Anything else (a FIFO, a
@@ -36,7 +64,7 @@ Found readStore(const QString &path, QByteArray &data)
     data.clear();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Found::Nothing : Found::Unreadable;
+        return errno == ENOENT && canBeMade(path) ? Found::Nothing : Found::Unreadable;
     struct stat st {};
     QFile f;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
@@ -60,11 +88,30 @@ Found readStore(const QString &path, QByteArray &data)
 // without a write buffer (a write that fails says so at once, and commit() has no buffer left
 // to flush and fail without a word), is synced, and only then renamed over the store. On any
 // failure the temporary file goes and the store stays byte for byte.
-bool replaceStore(const QString &path, const QByteArray &data)
+// The text is handed out in pieces (the old file's own bytes where they stay) and gathered into
+// writes of 64 KB, so that a save holds the old file and no copy of the new one.
+bool replaceStore(const QString &path, const IniFile &file, const QList<QPair<QString, IniFile::Values>> &sections)
 {
     QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(data) == data.size()
-        && ::fsync(out.handle()) == 0 && out.commit();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    constexpr qsizetype kChunk = 64 * 1024;
+    QByteArray chunk;
+    chunk.reserve(kChunk);
+    auto writeChunk = [&] {
+        const bool ok = out.write(chunk) == chunk.size();
+        chunk.clear();
+        return ok;
+    };
+    const bool written = file.write(sections, [&](QByteArrayView piece) {
+        if (chunk.size() + piece.size() > kChunk && !writeChunk())
+            return false;
+        if (piece.size() >= kChunk)
+            return out.write(piece.data(), piece.size()) == piece.size();
+        chunk.append(piece);
+        return true;
+    });
+    return written && writeChunk() && ::fsync(out.handle()) == 0 && out.commit();
 }
 
 // How long a save waits for the lock that `lock` failed to take. Another copy of this game holds
@@ -88,9 +135,16 @@ int lockPatience(const QLockFile &lock)
 
 QString IniSettingsStore::defaultFileName()
 {
-    // the toolkit's per-user config folder; with no home in the environment it would be
-    // "/.config", at the root of the file system: then the account's home from the password database
+    // the per-user config folder, from absolute paths only (the base-directory rules ignore a
+    // relative one, which would make a new store in every folder the game is started from):
+    // $XDG_CONFIG_HOME, else $HOME/.config; with no home in the environment (or "/", or a
+    // relative one) the account's home from the password database
+    // (the toolkit reads the environment: the program itself reads none)
     QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!QDir::isAbsolutePath(folder)) {
+        const QString home = QDir::homePath();
+        folder = QDir::isAbsolutePath(home) ? QDir::cleanPath(home + QLatin1String("/.config")) : QString();
+    }
     if (folder.isEmpty() || folder == QLatin1String("/.config")) {
         const passwd *pw = getpwuid(getuid());
         const QString account = pw && pw->pw_dir ? QDir::cleanPath(QFile::decodeName(pw->pw_dir)) : QString();
@@ -121,7 +175,11 @@ void IniSettingsStore::load()
         return;
     m_loaded = true;
     QByteArray data;
-    if (!m_fileName.isEmpty() && readStore(m_fileName, data) == Found::Bytes)
+    const Found found = m_fileName.isEmpty() ? Found::Nothing : readStore(m_fileName, data);
+    if (!m_started)
+        m_unreadable = found == Found::Unreadable;
+    m_started = true;
+    if (found == Found::Bytes)
         m_file = IniFile(data);
 }
 
@@ -135,7 +193,9 @@ QString IniSettingsStore::read(const QString &section, const QString &key)
                 return kv.second;
     }
     load();
-    return m_file.value(section, key); // missing: empty text
+    const QString value = m_file.value(section, key); // missing: empty text
+    m_base.insert({section, key}, value);
+    return value;
 }
 
 bool IniSettingsStore::write(const QString &section, const QString &key, const QString &value)
@@ -145,6 +205,10 @@ bool IniSettingsStore::write(const QString &section, const QString &key, const Q
     if (!m_flushAsked && !m_fileName.isEmpty()) {
         m_flushAsked = true;
         QTimer::singleShot(0, &m_flusher, [this] { sync(); });
+    }
+    if (!m_base.contains({section, key})) { // a key this copy never read: as the file stood when it was read
+        load();
+        m_base.insert({section, key}, m_file.value(section, key));
     }
     Pending *p = nullptr;
     for (Pending &q : m_pending)
@@ -166,39 +230,57 @@ bool IniSettingsStore::write(const QString &section, const QString &key, const Q
 void IniSettingsStore::sync()
 {
     m_flushAsked = false;
-    if (m_pending.isEmpty() || m_fileName.isEmpty())
+    if (m_pending.isEmpty() || m_fileName.isEmpty() || m_unreadable)
         return;
+    // what this copy changed since it last read or wrote it; a key the file lacked is a change
+    QList<QPair<QString, IniFile::Values>> changes;
+    for (const Pending &p : std::as_const(m_pending)) {
+        IniFile::Values changed;
+        for (const auto &[key, value] : p.values) {
+            const QString base = m_base.value({p.section, key});
+            if (base.isNull() || base != value)
+                changed.append({key, value});
+        }
+        if (!changed.isEmpty())
+            changes.append({p.section, changed});
+    }
+    if (changes.isEmpty()) {
+        m_pending.clear(); // nothing to write: no lock, no file touched
+        return;
+    }
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return;
     // with the lock, or beside a lock that stays (the new file replaces the old one in one step
-    // either way)
-    QLockFile lock(m_fileName + QLatin1String(".lock"));
+    // either way); named after the file written, so that every way to one store takes one lock
+    const QString target = fileWritten(m_fileName);
+    QLockFile lock(target + QLatin1String(".lock"));
     const qint64 start = m_lockClock.now();
-    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && m_lockClock.now() - start < lockPatience(lock))
+    int patience = 0;
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+        // once a live copy has been seen, its wait holds until the lock is ours: between one
+        // copy's release and the next one's lock file being written, the lock is nobody's
+        patience = std::max(patience, lockPatience(lock));
+        if (m_lockClock.now() - start >= patience)
+            break;
         m_lockClock.pause(20);
+    }
 
     // The file as it is now: what another copy saved meanwhile stays. The copy read before goes
-    // first, so that a save holds the file and its new text, no more; should the save fail, the
-    // next read reads the file again.
+    // first, so that a save holds the file and no more; the next read reads the file again.
     m_file = IniFile();
     m_loaded = false;
     QByteArray data;
-    const Found found = readStore(m_fileName, data);
+    const Found found = readStore(target, data);
     if (found == Found::Unreadable)
         return; // what cannot be read is never written over
-    bool changed = found == Found::Nothing;
     try {
-        for (const Pending &p : std::as_const(m_pending)) {
-            QByteArray next = IniFile(data).withSection(p.section, p.values);
-            changed = changed || next != data;
-            data = std::move(next);
-        }
+        if (!replaceStore(target, IniFile(data), changes))
+            return; // a full disk, a read-only folder: the old file stays whole, the values wait here
     } catch (const std::bad_alloc &) {
         return; // no memory for the new text: the old file stays
     }
-    if (changed && !replaceStore(m_fileName, data))
-        return; // a full disk, a read-only folder: the old file stays whole, the values wait here
-    m_file = IniFile(data);
-    m_loaded = true;
+    for (const auto &[section, values] : std::as_const(changes))
+        for (const auto &[key, value] : values)
+            m_base.insert({section, key}, value);
     m_pending.clear();
 }

@@ -3,12 +3,18 @@
 // "player1".."player6". Nothing is read or written before the first read or write: making the
 // store touches no file. Writes reach the disk at sync(), or by themselves as soon as the
 // program next waits for events (the options window saves without a sync of its own). A save
-// replaces the file whole or leaves it byte for byte (a full disk, a read-only folder); what it
-// could not write waits in memory for the next save. Only a regular file is the store: anything
-// else in its place (a FIFO, a device, a folder) reads as empty and is never written over.
+// writes only the keys this copy changed since it last read them (or last wrote them): it reads
+// the file again, puts in its own changed values and leaves every other value as it finds it, so
+// that two copies of the game on one store keep each other's changes; where both changed one
+// key, the later save wins. A record that did not change writes nothing and waits for no lock.
+// A save replaces the file whole or leaves it byte for byte (a full disk, a read-only folder);
+// what it could not write waits in memory for the next save. Only a regular file is the store:
+// anything else in its place (a FIFO, a device, a folder) reads as empty and is never written
+// over, and a store that could not be read at start-up is not written in that run at all.
 #include "platform/inifile.h"
 #include "platform/services.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -18,7 +24,8 @@
 
 class IniSettingsStore : public SettingsStore {
 public:
-    IniSettingsStore(); // $XDG_CONFIG_HOME/velkaran.ini, else ~/.config/velkaran.ini
+    // $XDG_CONFIG_HOME/velkaran.ini, else ~/.config/velkaran.ini (relative paths in either are ignored)
+    IniSettingsStore();
     explicit IniSettingsStore(const QString &fileName);
     ~IniSettingsStore() override;
     QString read(const QString &section, const QString &key) override;
@@ -42,8 +49,12 @@ private:
     };
     QString m_fileName;
     bool m_loaded = false;
-    IniFile m_file;              // the file as last read or written
+    bool m_started = false;      // the file has been read once
+    bool m_unreadable = false;   // it could not be read then: nothing is written in this run
+    IniFile m_file;              // the file as last read
     QList<Pending> m_pending;    // written, not yet on disk: these win over the file
+    // what this copy last read or wrote for each key it wrote: a save writes only what differs
+    QHash<QPair<QString, QString>, QString> m_base;
     LockClock m_lockClock;
     bool m_flushAsked = false;
     QObject m_flusher; // carries the flush asked for by a write; gone with the store

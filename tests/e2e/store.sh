@@ -2,7 +2,8 @@
 # End-to-end: the player store under odd file-system states, through the real program.
 # A full config folder: coins and "&exit" leave velkaran.ini byte for byte and the game ends at
 # once. A FIFO or /dev/zero in the store's place: the window shows and the game plays on. A link
-# to a missing file: the save creates it.
+# to a missing file: the save creates it. The game started twice on one store: the idle copy,
+# ending last, keeps the coins the other one saved.
 # Usage: store.sh build/quolvane     (E2E_DISPLAY=:N picks the display)
 set -u
 GAME=$(readlink -f "$1")
@@ -30,20 +31,25 @@ start_and_find() {
     WID=""
     while [ -z "$WID" ] && [ $(($(now_ms) - t0)) -lt $SHOW_MS ]; do
         sleep 0.01
-        WID=$(xdotool search --onlyvisible --name "Current Player" 2>/dev/null | head -n 1)
+        WID=$(xdotool search --all --onlyvisible --pid "$GAME_PID" --name "Current Player" 2>/dev/null | head -n 1)
     done
     SHOWN=$(($(now_ms) - t0))
 }
 # two coins, then "&exit": sets GONE to the milliseconds from the key to the end, empty if it
 # did not end within EXIT_MS
 coins_and_exit() {
-    local menu t0
+    local menu
     menu=$(xwininfo -id "$WID" | awk '/Height:/{print $NF - 446}')
     sleep 0.3
     for _ in 1 2; do
         xdotool mousemove --window "$WID" $(((6735 + 665) / 15)) $((menu + (5400 + 300) / 15)) click 1
         sleep 0.15
     done
+    just_exit
+}
+# "&exit" alone: sets GONE as coins_and_exit does
+just_exit() {
+    local t0
     xdotool windowfocus --sync "$WID" 2>/dev/null
     t0=$(now_ms)
     xdotool key alt+e
@@ -137,6 +143,31 @@ if [ -n "$WID" ]; then
 fi
 check "the save creates the file the link names (bank=40)" grep -q '^bank=40$' "$WORK/elsewhere/velkaran.ini"
 check "velkaran.ini is still the link" test -L "$INI"
+finish
+
+echo "# the game started twice on one store: B idle, A takes two coins and exits, then B exits"
+rm -f "$INI"
+cp "$STORE" "$INI"
+start_and_find
+B_PID=$GAME_PID B_WID=$WID
+check "B's window shows (${SHOWN} ms)" test -n "$B_WID"
+start_and_find
+check "A's window shows beside it (${SHOWN} ms)" test -n "$WID" -a "$WID" != "$B_WID"
+if [ -n "$WID" ] && [ -n "$B_WID" ]; then
+    coins_and_exit
+    check "A ends (${GONE:-more than $EXIT_MS} ms)" test -n "$GONE"
+    check "A saved player 1's coins (bank=140)" \
+        sh -c "sed -n '/^\[player1\]\$/,/^\[player2/p' '$INI' | grep -q '^bank=140\$'"
+    cp "$INI" "$WORK/after-a.ini"
+    GAME_PID=$B_PID WID=$B_WID
+    just_exit
+    check "B ends (${GONE:-more than $EXIT_MS} ms)" test -n "$GONE"
+    check "player 1 keeps A's coins after B's exit (bank=140)" \
+        sh -c "sed -n '/^\[player1\]\$/,/^\[player2/p' '$INI' | grep -q '^bank=140\$'"
+    check "B, unchanged, wrote nothing" cmp -s "$INI" "$WORK/after-a.ini"
+fi
+finish
+GAME_PID=$B_PID
 finish
 
 echo "$passed passed, $failed failed"
