@@ -262,6 +262,17 @@ struct FakeLockClock {
                 }};
     }
 };
+
+// Player 2's bank set to 4321 and saved through `store`, the lock waited for on `fake`'s clock.
+void saveBankOfPlayer2(IniSettingsStore &store, FakeLockClock &fake)
+{
+    store.setLockClock(fake.clock());
+    PlayerRecord r;
+    loadplayer(r, store, 2);
+    r.bank = 4321;
+    saveplayer(r, store);
+    store.sync();
+}
 } // namespace
 
 class TestSettingsFile : public QObject {
@@ -1047,12 +1058,7 @@ void TestSettingsFile::foreignLockFileDoesNotStopTheSave()
     FakeLockClock fake;
     {
         IniSettingsStore store;
-        store.setLockClock(fake.clock());
-        PlayerRecord r;
-        loadplayer(r, store, 2);
-        r.bank = 4321;
-        saveplayer(r, store);
-        store.sync();
+        saveBankOfPlayer2(store, fake);
     }
     QCOMPARE(fake.now, qint64(wait));
     QCOMPARE(load(2).bank, 4321);
@@ -1227,12 +1233,7 @@ void TestSettingsFile::liveCopysLockIsWaitedFor()
     };
     {
         IniSettingsStore store(path);
-        store.setLockClock(fake.clock());
-        PlayerRecord r;
-        loadplayer(r, store, 2);
-        r.bank = 4321;
-        saveplayer(r, store);
-        store.sync();
+        saveBankOfPlayer2(store, fake);
     }
     QCOMPARE(fake.now, qint64(wait));
     QCOMPARE(load(2).bank, 4321);
@@ -1751,12 +1752,7 @@ void TestSettingsFile::lockHandedOnIsStillWaitedFor()
     };
     {
         IniSettingsStore store(path);
-        store.setLockClock(fake.clock());
-        PlayerRecord r;
-        loadplayer(r, store, 2);
-        r.bank = 4321;
-        saveplayer(r, store);
-        store.sync();
+        saveBankOfPlayer2(store, fake);
     }
     QCOMPARE(fake.now, qint64(releasedAt));
     QCOMPARE(load(2).bank, 4321);
@@ -1810,12 +1806,7 @@ void TestSettingsFile::twoLinksToOneStoreTakeOneLock()
     {
         IniSettingsStore store;
         QCOMPARE(store.fileName(), path);
-        store.setLockClock(fake.clock());
-        PlayerRecord r;
-        loadplayer(r, store, 2);
-        r.bank = 4321;
-        saveplayer(r, store);
-        store.sync();
+        saveBankOfPlayer2(store, fake);
     }
     QCOMPARE(fake.now, qint64(1200));
     QVERIFY(QFileInfo(path).isSymLink());
