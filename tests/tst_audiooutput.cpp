@@ -246,11 +246,15 @@ private slots:
             };
             void stopHere()
             {
-                if (m_n->handshake.exchange(false)) {
+                const bool first = m_n->handshake.exchange(false);
+                if (first) {
                     m_n->inside.release();
                     m_n->posted.acquire(); // the next play is queued now
+                    QThread::msleep(100); // and, but for a stalled thread, the test's settle() too
                 }
                 QCoreApplication::sendPostedEvents(); // as a sink's destructor does
+                if (first)
+                    QThread::msleep(100); // a settle() answered in there would be read meanwhile
             }
             Nesting *m_n;
         };
@@ -261,14 +265,14 @@ private slots:
         QVERIFY(n.inside.tryAcquire(1, 10000)); // a deadline for a fault only
         out.play(wave(200), true);              // arrives while the first is being started
         n.posted.release();
-        out.settle();
+        out.settle(); // returns once the sound that waited has been played too
+        QCOMPARE(n.calls, (QStringList{"play 100", "play 200 loop"}));
         // and many more back to back: none may enter while another is at work
         for (int k = 1; k <= 300; ++k)
             out.play(wave(100 * (k % 7 + 1)), k % 3 == 0);
         out.play(wave(900), false);
         out.settle();
         QCOMPARE(n.deepest.load(), 1);
-        QCOMPARE(n.calls.mid(0, 2), (QStringList{"play 100", "play 200 loop"}));
         QCOMPARE(n.calls.last(), QStringLiteral("play 900"));
     }
 

@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QSemaphore>
 #include <QTimer>
 #include <QtEndian>
 #include <atomic>
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // ---- the chunk reader -------------------------------------------------------------------
 
@@ -117,6 +119,17 @@ public:
         playWaiting();
     }
 
+    // Runs on the audio thread: `then` now, or, while the back-end is at work further up this
+    // thread's stack (a call delivered while a sink was stopped), once the sounds waiting then
+    // have been played.
+    void whenIdle(std::function<void()> then)
+    {
+        if (m_busy)
+            m_whenIdle.push_back(std::move(then));
+        else
+            then();
+    }
+
     // Runs on the audio thread as the output goes: the back-end is destroyed while nothing
     // more may start, since destroying a sink runs the thread's waiting events.
     void close()
@@ -141,6 +154,8 @@ private:
             playNow(image, loop);
         }
         m_busy = false;
+        for (auto &then : std::exchange(m_whenIdle, {}))
+            then();
     }
 
     void playNow(const QByteArray &image, bool loop)
@@ -159,6 +174,7 @@ private:
     bool m_loaded = false;
     bool m_busy = false; // the back-end is at work further up this thread's stack, or closed
     std::optional<std::pair<QByteArray, bool>> m_waiting;
+    std::vector<std::function<void()>> m_whenIdle;
 };
 
 namespace {
@@ -241,7 +257,10 @@ void AudioOutput::load()
 
 void AudioOutput::settle()
 {
-    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QSemaphore idle;
+    AudioWorker *w = m_worker;
+    QMetaObject::invokeMethod(w, [w, &idle] { w->whenIdle([&idle] { idle.release(); }); }, Qt::QueuedConnection);
+    idle.acquire();
 }
 
 std::unique_ptr<SoundOutput> makeAudioOutput() { return std::make_unique<AudioOutput>(); }

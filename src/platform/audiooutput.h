@@ -42,7 +42,8 @@ public:
     void play(const QByteArray &image, bool loop) override;
     // Loads the back-end now, if it is not loaded yet (on the audio thread; returns at once).
     void load();
-    // Waits until the audio thread has handled every play and load handed over so far (for tests).
+    // Waits until the audio thread has handled every play and load handed over so far, and has
+    // played every sound waiting then (for tests).
     void settle();
 
 private:
