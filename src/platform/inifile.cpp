@@ -177,10 +177,8 @@ const IniFile::Line *IniFile::find(const QString &section, const QString &key) c
             forEachLine(0, [&](const Line &l) {
                 if (l.kind == Header) {
                     const QByteArrayView header = nameOf(l);
-                    inside = -1;
-                    for (qsizetype i = 0; i < m_sections.size() && inside < 0; ++i)
-                        if (m_sections.at(i).section == header)
-                            inside = i;
+                    const Index *seen = indexOf(header);
+                    inside = seen ? seen - m_sections.constData() : -1;
                     if (inside < 0 && m_sections.size() < kFewSections) {
                         m_sections.append(Index{header.toByteArray(), true, m_asked, {}});
                         inside = m_sections.size() - 1;
@@ -223,8 +221,6 @@ QString IniFile::value(const QString &section, const QString &key) const
         v = QLatin1String(""); // present, though empty
     return v;
 }
-
-bool IniFile::contains(const QString &section, const QString &key) const { return find(section, key) != nullptr; }
 
 QByteArray IniFile::withSection(const QString &section, const Values &values) const
 {

@@ -41,9 +41,6 @@ public:
     // a null QString when there is none.
     QString value(const QString &section, const QString &key) const;
 
-    // Whether the section has a "key=value" line for `key`, without decoding its value.
-    bool contains(const QString &section, const QString &key) const;
-
     // New values of a section's keys: (key, value) in the order they are given.
     using Values = QList<QPair<QString, QString>>;
 
